@@ -1,0 +1,129 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/Options.h"
+#include "app/Report.h"
+#include "engine/core/Log.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowBackend.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/ReadContext.h"
+#include "engine/scene/Runtime.h"
+#include "game/GameTypes.h"
+
+namespace {
+
+// The scenes of the build, in build-index order, from content/settings/build.json.
+bool ReadBuildScenes(eng::Runtime& runtime, std::vector<std::string>* scenes, std::string* error) {
+    try {
+        const eng::Json j = runtime.assets().ReadJson("settings/build", ".json");
+        const std::string file = runtime.assets().PathOf("settings/build", ".json");
+        if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
+            *error = file + ": expected {\"scenes\": [\"scenes/...\", ...]}";
+            return false;
+        }
+        for (const auto& s : j["scenes"]) {
+            if (!s.is_string() || !eng::AssetLibrary::IsSafeAssetPath(s.get<std::string>())) {
+                *error = file + ": scene entries must be paths inside content/";
+                return false;
+            }
+            scenes->push_back(s.get<std::string>());
+        }
+        return true;
+    } catch (const eng::LoadError& e) {
+        *error = e.what();
+        return false;
+    }
+}
+
+std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::string* error) {
+    const eng::Vec2Int size{options.width, options.height};
+    if (!options.screenshot.empty()) return eng::OffscreenBackend::Create(size, error);
+    if (options.headless) return std::make_unique<eng::NullBackend>(size);
+    eng::WindowOptions window;
+    window.title = "Rooms";
+    window.size = size;
+    window.fullscreen = options.fullscreen;
+    return eng::WindowBackend::Create(window, error);
+}
+
+bool PollQuit() {
+    SDL_Event event;
+    bool quit = false;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quit = true;
+    }
+    return quit;
+}
+
+}  // namespace
+
+int RunGame(int argc, char** argv) {
+    int exitCode = 0;
+    std::optional<Options> parsed = ParseOptions(argc, argv, &exitCode);
+    if (!parsed) return exitCode;
+    const Options& options = *parsed;
+
+    RegisterGameTypes();
+    std::string error;
+    std::unique_ptr<eng::RenderBackend> backend = MakeBackend(options, &error);
+    if (!backend) {
+        std::fprintf(stderr, "cannot open the display: %s\n", error.c_str());
+        return 1;
+    }
+    const bool windowed = options.screenshot.empty() && !options.headless;
+
+    eng::RuntimeConfig config;
+    config.contentRoot = options.contentDir.empty() ? GAME_CONTENT_DIR : options.contentDir;
+    config.dataDir = options.dataDir;
+    config.fixedStep = !windowed;
+    config.seed = options.seedGiven ? options.seed : uint64_t(SDL_GetPerformanceCounter());
+    config.screenWidth = backend->OutputSize().x;
+    config.screenHeight = backend->OutputSize().y;
+
+    int framesRun = 0;
+    int status = 0;
+    {
+        eng::Runtime runtime(config);
+        eng::RenderSystem renderSystem(*backend);
+        runtime.AddSystem(eng::FrameStage::Render, &renderSystem);
+
+        std::vector<std::string> scenes;
+        if (!ReadBuildScenes(runtime, &scenes, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 3;
+        }
+        runtime.SetBuildScenes(scenes);
+        if (!runtime.LoadScene(0)) {
+            std::fprintf(stderr, "%s\n", runtime.lastError().c_str());
+            return 3;
+        }
+
+        uint64_t last = SDL_GetPerformanceCounter();
+        const double frequency = double(SDL_GetPerformanceFrequency());
+        while (options.frames == 0 || framesRun < options.frames) {
+            if (windowed && PollQuit()) break;
+            if (!options.screenshot.empty() && framesRun + 1 == options.frames)
+                renderSystem.RequestScreenshot(options.screenshot);
+            const uint64_t now = SDL_GetPerformanceCounter();
+            runtime.Step(double(now - last) / frequency);
+            last = now;
+            ++framesRun;
+            if (runtime.sceneLoadFailed()) {
+                std::fprintf(stderr, "%s\n", runtime.lastError().c_str());
+                status = 3;
+                break;
+            }
+        }
+        if (status == 0 && !options.screenshot.empty() && !renderSystem.screenshotWritten()) status = 1;
+        if (!options.report.empty() && !WriteReport(options.report, BuildReport(runtime, framesRun)) && status == 0)
+            status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,58 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace {
+
+bool ParseSize(const std::string& text, int* width, int* height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t usedW = 0, usedH = 0;
+        const int w = std::stoi(text.substr(0, x), &usedW);
+        const int h = std::stoi(text.substr(x + 1), &usedH);
+        if (usedW != x || usedH != text.size() - x - 1 || w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+        *width = w;
+        *height = h;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
+    Options options;
+    CLI::App app{"A side-view survival-horror game: walk the chain of rooms to the door marked Exit."};
+    std::string size;
+    app.add_flag("--headless", options.headless, "No window and no sound; fixed 1/60 s frames");
+    app.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", options.screenshot, "Render offscreen and write the last frame as a PNG");
+    app.add_option("--data-dir", options.dataDir, "Folder for the profile and settings");
+    app.add_option("--seed", options.seed, "Seed of the run's random numbers");
+    app.add_option("--size", size, "Window size as WxH (default 1600x740)");
+    app.add_flag("--fullscreen", options.fullscreen, "Full screen");
+    app.add_option("--input-script", options.inputScript, "Replay the input steps of this file");
+    app.add_option("--report", options.report, "Write a JSON report of the run's state at exit");
+    app.add_option("--content", options.contentDir, "The content folder (default: the game's own)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        *exitCode = app.exit(e);
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        *exitCode = 2;
+        return std::nullopt;
+    }
+    if (!size.empty() && !ParseSize(size, &options.width, &options.height)) {
+        std::fprintf(stderr, "--size: expected WxH between 64 and 8192, e.g. 1600x740, not \"%s\"\n", size.c_str());
+        *exitCode = 2;
+        return std::nullopt;
+    }
+    options.seedGiven = app.count("--seed") > 0;
+    if (options.screenshot.empty() == false && options.frames == 0) options.frames = 120;
+    return options;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    int frames = 0;  // 0: run until the window is closed
+    std::string screenshot;
+    std::string dataDir;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    int width = 1600;
+    int height = 740;
+    bool fullscreen = false;
+    std::string inputScript;
+    std::string report;
+    std::string contentDir;
+};
+
+// Parses the flags. On a bad flag returns nullopt with the message and the
+// exit status (0 for --help, 2 otherwise) in `exitCode`.
+std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode);

@@ -1,0 +1,60 @@
+#include "app/Report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "game/player/Player.h"
+#include "game/world/GameManager.h"
+#include "game/world/GamePlay.h"
+#include "game/world/Room.h"
+
+std::string BuildReport(eng::Runtime& runtime, int framesRun) {
+    nlohmann::json report;
+    report["frames"] = framesRun;
+    report["scene"] = runtime.activeScene() ? runtime.activeScene()->name() : "";
+    if (GamePlay* gamePlay = GamePlay::instance()) {
+        report["currentRoomId"] = gamePlay->currentRoomId;
+        report["totalRooms"] = gamePlay->totalRooms();
+        report["coinCollected"] = gamePlay->coinCollected;
+        auto rooms = nlohmann::json::array();
+        auto describe = [&](const Room& room, bool trap) {
+            const eng::Vec3 p = room.transform().position();
+            rooms.push_back({{"roomId", room.roomId},
+                             {"name", room.gameObject().name},
+                             {"x", p.x},
+                             {"y", p.y},
+                             {"active", room.gameObject().activeInHierarchy()},
+                             {"trap", trap}});
+        };
+        for (const auto& room : gamePlay->instantiatedRooms) {
+            if (room) describe(*room, false);
+        }
+        for (const auto& room : gamePlay->instantiatedTrapRooms) {
+            if (room) describe(*room, true);
+        }
+        report["rooms"] = rooms;
+        if (Player* player = gamePlay->player.get()) {
+            report["player"] = {{"x", player->pos.x},
+                                {"y", player->pos.y},
+                                {"facing", player->axisDir.x},
+                                {"inputFrozen", player->inputFrozen}};
+        }
+    }
+    if (GameManager* manager = GameManager::instance()) {
+        const UserData& profile = manager->userData();
+        report["profile"] = {{"coin", profile.coin()},
+                             {"vitamin", profile.vitamin()},
+                             {"lockpick", profile.lockpick()},
+                             {"flashLight", profile.flashLight()}};
+    }
+    report["log"] = eng::Log::Lines();
+    return report.dump(2);
+}
+
+bool WriteReport(const std::string& path, const std::string& json) {
+    std::string error;
+    if (eng::WriteFileAtomically(path, json + "\n", &error)) return true;
+    eng::Log::Error("could not write the report: " + error);
+    return false;
+}

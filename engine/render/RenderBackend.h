@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+// Where frames go: a window, an offscreen surface or nowhere (headless).
+// The app picks one; everything above draws through this interface, so the
+// same game code runs in all three.
+//
+// A frame is BeginFrame, any number of DrawGeometry calls, EndFrame.
+class RenderBackend {
+public:
+    virtual ~RenderBackend();
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
+
+    // The size the picture is drawn at, in pixels (the logical size for a window).
+    virtual Vec2Int OutputSize() const = 0;
+    // nullptr on the null backend: callers that need SDL must check.
+    virtual SDL_Renderer* Sdl() const = 0;
+    // Writes the current picture as a PNG. For a window, call it after the
+    // frame's draws and before EndFrame (the back buffer is gone after present).
+    virtual bool SaveScreenshot(const std::string& path, std::string* error) = 0;
+
+    void BeginFrame(Color clear);
+    void EndFrame();
+
+    // Triangles with one texture (nullptr: plain coloured triangles). A
+    // texture without an SDL texture (made headless) draws nothing on a real
+    // renderer. Each call is one draw call.
+    void DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                      const int* indices, int indexCount);
+
+    int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
+    int DrawCallsThisFrame() const { return drawCallsThisFrame_; }
+    // Counts BeginFrame calls; caches use it to keep what this frame still needs.
+    uint64_t FrameIndex() const { return frameIndex_; }
+
+protected:
+    RenderBackend() = default;
+    virtual void Present() {}
+    // Hooks for backends that keep a record of what was drawn.
+    virtual void OnBeginFrame() {}
+    virtual void OnDraw(const Texture* /*texture*/, int /*indexCount*/) {}
+
+private:
+    int drawCallsThisFrame_ = 0;
+    int drawCallsLastFrame_ = 0;
+    uint64_t frameIndex_ = 0;
+};
+
+// SDL's colour from ours (0..1 floats, clamped).
+SDL_Color ToSdlColor(Color color);
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+RenderSystem::RenderSystem(RenderBackend& backend)
+    : backend_(backend), svgCache_(backend), fonts_(backend), queue_(&svgCache_) {}
+
+void RenderSystem::Run(Runtime&) {
+    Camera* camera = Camera::main();
+    view_.viewport = backend_.OutputSize();
+    Color clear{0, 0, 0, 1};
+    if (camera) {
+        view_.position = camera->transform().position().xy();
+        view_.orthoSize = camera->orthographicSize;
+        clear = camera->backgroundColor;
+    }
+    backend_.BeginFrame(clear);
+    RenderContext context{queue_, svgCache_, fonts_, view_};
+    // Drawing never enables or disables renderers, so the live list is stable here.
+    for (Renderer* renderer : Renderer::Live()) renderer->Draw(context);
+    queue_.Flush(backend_, view_);
+    if (!screenshotPath_.empty()) {
+        screenshotWritten_ = backend_.SaveScreenshot(screenshotPath_, &screenshotError_);
+        if (!screenshotWritten_) Log::Error("could not write the screenshot: " + screenshotError_);
+        screenshotPath_.clear();
+    }
+    backend_.EndFrame();
+}
+
+}  // namespace eng

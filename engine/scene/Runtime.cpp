@@ -1,0 +1,302 @@
+#include "engine/scene/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/Storage.h"
+
+namespace eng {
+namespace {
+Runtime* gCurrent = nullptr;
+}
+
+Runtime::Runtime(RuntimeConfig config)
+    : config_(std::move(config)), random_(config_.seed), assets_(std::make_unique<AssetLibrary>(config_.contentRoot)) {
+    gCurrent = this;
+    screen_.width = config_.screenWidth;
+    screen_.height = config_.screenHeight;
+    time_.SetMode(config_.fixedStep ? Time::Mode::FixedStep : Time::Mode::Measured);
+    Time::SetCurrent(&time_);
+    Random::SetCurrent(&random_);
+    behaviours_.reserve(1024);
+    frameSnapshot_.reserve(1024);
+    destroyQueue_.reserve(64);
+}
+
+Runtime::~Runtime() {
+    // Scenes go first, while the clock and the scheduler still exist for their OnDestroy.
+    for (auto& scene : scenes_) DestroyAllRoots(*scene);
+    if (persistentScene_) DestroyAllRoots(*persistentScene_);
+    scenes_.clear();
+    persistentScene_.reset();
+    assets_.reset();
+    storage_.reset();
+    if (gCurrent == this) gCurrent = nullptr;
+    if (&Time::Current() == &time_) Time::SetCurrent(nullptr);
+    if (&Random::Current() == &random_) Random::SetCurrent(nullptr);
+}
+
+Storage& Runtime::storage() {
+    if (!storage_) storage_ = std::make_unique<Storage>(config_.dataDir);
+    return *storage_;
+}
+
+Runtime& Runtime::Current() { return *gCurrent; }
+Runtime* Runtime::CurrentOrNull() { return gCurrent; }
+
+void Runtime::SetBuildScenes(std::vector<std::string> assetPaths) { buildScenes_ = std::move(assetPaths); }
+
+std::vector<Scene*> Runtime::loadedScenes() const {
+    std::vector<Scene*> result;
+    for (const auto& s : scenes_) result.push_back(s.get());
+    if (persistentScene_) result.push_back(persistentScene_.get());
+    return result;
+}
+
+bool Runtime::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || size_t(buildIndex) >= buildScenes_.size()) {
+        lastError_ = "no scene with build index " + std::to_string(buildIndex);
+        Log::Error(lastError_);
+        return false;
+    }
+    if (inFrame_) {
+        pendingSceneLoad_ = buildIndex;
+        return true;
+    }
+    return LoadSceneNow(buildIndex);
+}
+
+bool Runtime::LoadScene(const std::string& name) {
+    for (size_t i = 0; i < buildScenes_.size(); ++i) {
+        const std::string& path = buildScenes_[i];
+        const size_t slash = path.find_last_of('/');
+        if (path.substr(slash == std::string::npos ? 0 : slash + 1) == name) return LoadScene(int(i));
+    }
+    lastError_ = "no scene named \"" + name + "\" in the build list";
+    Log::Error(lastError_);
+    return false;
+}
+
+bool Runtime::LoadSceneNow(int buildIndex) {
+    const std::string& path = buildScenes_[size_t(buildIndex)];
+    std::vector<std::unique_ptr<GameObject>> roots;
+    try {
+        roots = SceneLoader::LoadSceneRoots(*assets_, path);
+    } catch (const LoadError& e) {
+        lastError_ = e.what();
+        Log::Error(lastError_);
+        return false;
+    }
+    UnloadNonPersistentScenes();
+    const size_t slash = path.find_last_of('/');
+    auto scene = std::make_unique<Scene>(path.substr(slash == std::string::npos ? 0 : slash + 1), buildIndex);
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    activeScene_ = raw;
+    std::vector<GameObject*> added;
+    for (auto& root : roots) added.push_back(&raw->AddRoot(std::move(root)));
+    for (GameObject* root : added) {
+        if (root->activeInHierarchy()) root->PropagateActivation(true);
+    }
+    return true;
+}
+
+void Runtime::UnloadNonPersistentScenes() {
+    for (auto& scene : scenes_) DestroyAllRoots(*scene);
+    scenes_.clear();
+    activeScene_ = nullptr;
+}
+
+GameObject& Runtime::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(std::move(name));
+    if (parent) return parent->AdoptChild(std::move(object));
+    if (!activeScene_) {
+        scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+        activeScene_ = scenes_.back().get();
+    }
+    GameObject& added = activeScene_->AddRoot(std::move(object));
+    added.PropagateActivation(true);
+    return added;
+}
+
+GameObject& Runtime::Instantiate(const GameObject& original, GameObject* parent) {
+    std::unique_ptr<GameObject> copy = SceneLoader::CloneTree(original);
+    if (parent) return parent->AdoptChild(std::move(copy));
+    if (!activeScene_) {
+        scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+        activeScene_ = scenes_.back().get();
+    }
+    GameObject& added = activeScene_->AddRoot(std::move(copy));
+    if (added.activeInHierarchy()) added.PropagateActivation(true);
+    return added;
+}
+
+void Runtime::Destroy(GameObject* object) {
+    if (!object || object->destroying_) return;
+    object->destroying_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Runtime::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    Scene* scene = object->scene_;
+    std::unique_ptr<GameObject> owned = object->Detach();
+    if (owned) DestroyNow(std::move(owned), scene);
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    if (!persistentScene_) persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    if (root->scene_ == persistentScene_.get() || !root->scene_) return;
+    std::unique_ptr<GameObject> owned = root->scene_->TakeRoot(*root);
+    if (owned) persistentScene_->AddRoot(std::move(owned));
+}
+
+void Runtime::DestroyAllRoots(Scene& scene) {
+    // Last first; an OnDestroy may add or remove roots, so take one at a time.
+    while (!scene.roots_.empty()) {
+        std::unique_ptr<GameObject> root = std::move(scene.roots_.back());
+        scene.roots_.pop_back();
+        if (root) DestroyNow(std::move(root), &scene);
+    }
+}
+
+void Runtime::DestroyNow(std::unique_ptr<GameObject> object, Scene* scene) {
+    // Detached already; the tree is still marked as in its scene so that
+    // OnDisable sees it active, then it is torn down.
+    object->scene_ = scene;
+    object->parent_ = nullptr;
+    object->AttachToScene(scene);
+    if (object->activeSelf_ && scene) object->PropagateActivation(false);
+    NotifyDestroy(*object);
+    object.reset();
+}
+
+void Runtime::NotifyDestroy(GameObject& object) {
+    object.destroying_ = true;
+    scheduler_.StopOwnedBy(&object);
+    for (size_t i = 0; i < object.children_.size(); ++i) NotifyDestroy(*object.children_[i]);
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+        if (!b || !b->awoken_) continue;
+        b->OnDestroy();
+        if (b->registryIndex_ >= 0) behaviours_[size_t(b->registryIndex_)] = nullptr;
+        b->registryIndex_ = -1;
+        if (iterating_) std::replace(frameSnapshot_.begin(), frameSnapshot_.end(), b, static_cast<Behaviour*>(nullptr));
+    }
+    scheduler_.StopOwnedBy(&object);
+}
+
+void Runtime::RegisterBehaviour(Behaviour& behaviour) {
+    behaviour.registryIndex_ = int(behaviours_.size());
+    behaviours_.push_back(&behaviour);
+}
+
+void Runtime::OnObjectDeactivated(GameObject& object) { scheduler_.StopOwnedBy(&object); }
+
+void Runtime::AddSystem(FrameStage stage, FrameSystem* system) { systems_[size_t(stage)].push_back(system); }
+
+void Runtime::RemoveSystem(FrameSystem* system) {
+    for (auto& list : systems_) std::erase(list, system);
+}
+
+void Runtime::RunStage(FrameStage stage) {
+    auto& list = systems_[size_t(stage)];
+    for (size_t i = 0; i < list.size(); ++i) list[i]->Run(*this);
+}
+
+void Runtime::CallStarts() {
+    iterating_ = true;
+    frameSnapshot_.assign(behaviours_.begin(), behaviours_.end());
+    for (Behaviour* b : frameSnapshot_) {
+        if (b && !b->started_ && b->isActiveAndEnabled()) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+    iterating_ = false;
+}
+
+template <class Fn>
+static void ForEachLive(std::vector<Behaviour*>& snapshot, const std::vector<Behaviour*>& all, bool& iterating,
+                        Fn&& fn) {
+    iterating = true;
+    snapshot.assign(all.begin(), all.end());
+    for (size_t i = 0; i < snapshot.size(); ++i) {
+        Behaviour* b = snapshot[i];
+        if (b && b->isActiveAndEnabled()) fn(*b);
+    }
+    iterating = false;
+}
+
+void Runtime::Step(double realSeconds) {
+    inFrame_ = true;
+    time_.BeginFrame(realSeconds);
+    RunStage(FrameStage::Input);
+
+    CallStarts();
+    const int fixedSteps = time_.FixedStepsDue();
+    for (int i = 0; i < fixedSteps; ++i) {
+        ForEachLive(frameSnapshot_, behaviours_, iterating_, [](Behaviour& b) { b.FixedUpdate(); });
+        RunStage(FrameStage::AfterFixedStep);
+    }
+
+    CallStarts();
+    ForEachLive(frameSnapshot_, behaviours_, iterating_, [](Behaviour& b) {
+        if (b.started_) b.Update();
+    });
+    scheduler_.Tick(time_);
+    RunStage(FrameStage::Animation);
+    RunStage(FrameStage::Tweens);
+    ForEachLive(frameSnapshot_, behaviours_, iterating_, [](Behaviour& b) {
+        if (b.started_) b.LateUpdate();
+    });
+    RunStage(FrameStage::Render);
+    RunStage(FrameStage::Audio);
+    FlushDestroyed();
+    CompactBehaviours();
+    inFrame_ = false;
+
+    if (pendingSceneLoad_) {
+        const int index = *pendingSceneLoad_;
+        pendingSceneLoad_.reset();
+        if (!LoadSceneNow(index)) sceneLoadFailed_ = true;
+    }
+}
+
+void Runtime::FlushDestroyed() {
+    // A destruction may queue more (OnDestroy destroying others): loop until empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<GameObject>> queue;
+        queue.swap(destroyQueue_);
+        for (auto& ref : queue) {
+            GameObject* object = ref.get();
+            if (!object) continue;  // went with an ancestor
+            Scene* scene = object->scene_;
+            std::unique_ptr<GameObject> owned = object->Detach();
+            if (owned) DestroyNow(std::move(owned), scene);
+        }
+    }
+}
+
+void Runtime::CompactBehaviours() {
+    size_t live = 0;
+    for (Behaviour* b : behaviours_) {
+        if (!b) continue;
+        b->registryIndex_ = int(live);
+        behaviours_[live++] = b;
+    }
+    behaviours_.resize(live);
+}
+
+GameObject& Instantiate(const GameObject& original, GameObject* parent) {
+    return Runtime::Current().Instantiate(original, parent);
+}
+void Destroy(GameObject* object) { Runtime::Current().Destroy(object); }
+void DontDestroyOnLoad(GameObject& object) { Runtime::Current().DontDestroyOnLoad(object); }
+
+}  // namespace eng

@@ -1,0 +1,146 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Random.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+
+class AssetLibrary;
+
+// Where an engine module hooks into the frame (design: one frame, in order).
+enum class FrameStage { Input, AfterFixedStep, Animation, Tweens, Render, Audio, Count };
+
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void Run(class Runtime& runtime) = 0;
+};
+
+struct RuntimeConfig {
+    std::string contentRoot;
+    std::string dataDir;     // empty: the platform's per-user folder
+    int screenWidth = 1600;
+    int screenHeight = 740;
+    bool fixedStep = false;  // headless runs: every frame is 1/60 s
+    uint64_t seed = 1;
+};
+
+// The engine's heart: the loaded scenes, the clock, the sequences and the
+// frame loop. One exists while the game (or a test) runs.
+class Runtime {
+public:
+    explicit Runtime(RuntimeConfig config);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* CurrentOrNull();
+
+    Time& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Random& random() { return random_; }
+    AssetLibrary& assets() { return *assets_; }
+    Screen& screen() { return screen_; }
+    class Storage& storage();
+    const RuntimeConfig& config() const { return config_; }
+
+    // Scenes, by build index (the list in content) or by name. Loading from
+    // inside a frame happens at the end of that frame.
+    void SetBuildScenes(std::vector<std::string> assetPaths);
+    bool LoadScene(int buildIndex);
+    bool LoadScene(const std::string& name);
+    Scene* activeScene() const { return activeScene_; }
+    const std::string& lastError() const { return lastError_; }
+    // A scene load asked for during a frame failed; lastError says why.
+    bool sceneLoadFailed() const { return sceneLoadFailed_; }
+    std::vector<Scene*> loadedScenes() const;
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Deep copy of a tree; references inside the copied tree point into the copy.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void DestroyImmediate(GameObject* object);
+    void DontDestroyOnLoad(GameObject& object);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Scene* scene : loadedScenes()) {
+            for (const auto& root : scene->roots()) {
+                if (T* t = FindIn<T>(*root, includeInactive)) return t;
+            }
+        }
+        return nullptr;
+    }
+
+    // One whole frame. realSeconds is ignored in fixed-step mode.
+    void Step(double realSeconds);
+    void AddSystem(FrameStage stage, FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+
+    // Called by the scene tree; game code does not need these.
+    void RegisterBehaviour(Behaviour& behaviour);
+    void OnObjectDeactivated(GameObject& object);
+
+private:
+    template <class T>
+    static T* FindIn(const GameObject& object, bool includeInactive) {
+        if (!includeInactive && !object.activeSelf()) return nullptr;
+        for (const auto& c : object.components()) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        for (const auto& child : object.children()) {
+            if (T* t = FindIn<T>(*child, includeInactive)) return t;
+        }
+        return nullptr;
+    }
+
+    void RunStage(FrameStage stage);
+    void CallStarts();
+    void FlushDestroyed();
+    void DestroyNow(std::unique_ptr<GameObject> object, Scene* scene);
+    void NotifyDestroy(GameObject& object);
+    void DestroyAllRoots(Scene& scene);
+    bool LoadSceneNow(int buildIndex);
+    void UnloadNonPersistentScenes();
+    void CompactBehaviours();
+
+    RuntimeConfig config_;
+    Screen screen_;
+    std::unique_ptr<class Storage> storage_;
+    Time time_;
+    Scheduler scheduler_;
+    Random random_;
+    std::unique_ptr<AssetLibrary> assets_;
+    std::vector<std::string> buildScenes_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistentScene_;
+    Scene* activeScene_ = nullptr;
+    std::string lastError_;
+    std::optional<int> pendingSceneLoad_;
+    bool inFrame_ = false;
+    bool sceneLoadFailed_ = false;
+    bool iterating_ = false;
+
+    std::vector<Behaviour*> behaviours_;  // awoken behaviours; nullptr once destroyed
+    std::vector<Behaviour*> frameSnapshot_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<FrameSystem*> systems_[size_t(FrameStage::Count)];
+};
+
+// Shorthands for game code.
+GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+void Destroy(GameObject* object);
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace eng

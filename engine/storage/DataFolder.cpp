@@ -1,0 +1,61 @@
+#include "engine/storage/DataFolder.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace eng {
+namespace {
+
+std::string WithoutTrailingSeparators(std::string path) {
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+    return path;
+}
+
+std::string OverrideFolder(const std::string& overridePath) {
+    std::string path = WithoutTrailingSeparators(overridePath);
+    std::string error;
+    if (!CreateFolders(path, &error)) Log::Warn("data folder unusable: " + error);
+    return path;
+}
+
+// SDL creates the folder itself. Without one the game still runs, saving
+// beside the executable's working folder.
+std::string PlatformFolder(const char* org, const char* app) {
+    char* prefPath = SDL_GetPrefPath(org, app);
+    if (!prefPath) {
+        Log::Warn(std::string("no per-user data folder (") + SDL_GetError() + "), using the working folder");
+        return ".";
+    }
+    std::string path = WithoutTrailingSeparators(prefPath);
+    SDL_free(prefPath);
+    return path;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::string path) : path_(std::move(path)) {}
+
+DataFolder DataFolder::Resolve(const std::string& overridePath, const char* org, const char* app) {
+    if (!overridePath.empty()) return DataFolder(OverrideFolder(overridePath));
+    return DataFolder(PlatformFolder(org, app));
+}
+
+std::string DataFolder::FileIn(std::string_view name) const {
+    std::string file = path_;
+    file += '/';
+    file += name;
+    return file;
+}
+
+bool DataFolder::Writable() const {
+    if (!writable_) {
+        const std::string probe = FileIn(".write-probe");
+        writable_ = WriteFileAtomically(probe, "probe", nullptr);
+        if (*writable_) RemoveFile(probe);
+    }
+    return *writable_;
+}
+
+}  // namespace eng

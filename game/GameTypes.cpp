@@ -1,0 +1,74 @@
+#include "game/GameTypes.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneEvent.h"
+#include "game/furniture/Furniture.h"
+#include "game/furniture/LockPart.h"
+#include "game/furniture/PickableItem.h"
+#include "game/furniture/VisibleItem.h"
+#include "game/furniture/Windows.h"
+#include "game/monsters/Monster.h"
+#include "game/player/Player.h"
+#include "game/ui/FakeLoad.h"
+#include "game/ui/NotifiItemManager.h"
+#include "game/ui/PlayBtn.h"
+#include "game/ui/SettingsUI.h"
+#include "game/world/BackwardDoor.h"
+#include "game/world/Door.h"
+#include "game/world/GameData.h"
+#include "game/world/GameManager.h"
+#include "game/world/GamePlay.h"
+#include "game/world/LightBulb.h"
+#include "game/world/Room.h"
+#include "game/world/RoomMonsterTrigger.h"
+#include "game/world/TrapDoor.h"
+#include "game/world/Weather.h"
+
+void RegisterGameTypes() {
+    eng::RegisterEngineTypes();
+    using eng::RegisterComponent;
+    eng::MethodRegistry& methods = eng::MethodRegistry::Get();
+
+    // world
+    RegisterComponent<GameManager>("GameManager");
+    RegisterComponent<GamePlay>("GamePlay");
+    RegisterComponent<Room>("Room");
+    RegisterComponent<RoomMonsterTrigger>("RoomMonsterTrigger");
+    RegisterComponent<Door>("Door");
+    RegisterComponent<BackwardDoor>("BackwardDoor");
+    RegisterComponent<TrapDoor>("TrapDoor");
+    RegisterComponent<LightBulb>("LightBulb");
+    RegisterComponent<Weather>("Weather");
+    eng::AssetLibrary::RegisterDataType<GameData>("GameData");
+    methods.Register<GamePlay>("LetsGo", &GamePlay::LetsGo);
+    methods.Register<GamePlay>("SpawnFromStart", &GamePlay::SpawnFromStart);
+    methods.Register<GamePlay>("_OpenSetting", &GamePlay::_OpenSetting);
+    methods.Register<GamePlay>("_Interact", &GamePlay::_Interact);
+    methods.Register<Room>("UnlockDoor", &Room::UnlockDoor);
+    methods.Register<Room>("CheckUnlockSystem", &Room::CheckUnlockSystem);
+    methods.Register<BackwardDoor>("Lock", &BackwardDoor::Lock);
+
+    // player
+    RegisterComponent<Player>("Player");
+
+    // furniture
+    RegisterComponent<Furniture>("Furniture");
+    RegisterComponent<LockPart>("LockPart");
+    RegisterComponent<Windows>("Windows");
+    RegisterComponent<PickableItem>("PickableItem");
+    RegisterComponent<VisibleItem>("VisibleItem");
+
+    // monsters
+    RegisterComponent<Monster>("Monster");
+    eng::AssetLibrary::RegisterDataType<MonsterData>("MonsterData");
+
+    // ui
+    RegisterComponent<FakeLoad>("FakeLoad");
+    RegisterComponent<PlayBtn>("PlayBtn");
+    RegisterComponent<NotifiItemManager>("NotifiItemManager");
+    RegisterComponent<SettingsUI>("SettingsUI");
+    methods.Register<SettingsUI>("Open", &SettingsUI::Open);
+}

@@ -1,0 +1,282 @@
+#include "game/world/GamePlay.h"
+
+#include <string>
+
+#include "engine/nav/NavGrid.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "engine/time/Random.h"
+#include "game/furniture/PickableItem.h"
+#include "game/furniture/VisibleItem.h"
+#include "game/monsters/Monster.h"
+#include "game/player/Player.h"
+#include "game/ui/NotifiItemManager.h"
+#include "game/ui/PlayBtn.h"
+#include "game/ui/SettingsUI.h"
+#include "game/world/BackwardDoor.h"
+#include "game/world/GameManager.h"
+#include "game/world/Room.h"
+#include "game/world/Weather.h"
+
+namespace {
+const GameData kDefaultGameData{};
+}
+
+const GameData& GamePlay::data() const { return gameData ? *gameData.get() : kDefaultGameData; }
+
+void GamePlay::ShowObject(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void GamePlay::Awake() {
+    eng::Runtime& runtime = eng::Runtime::Current();
+    if (!GameManager::instance()) {
+        runtime.LoadScene(0);
+        return;
+    }
+    if (eng::Camera* camera = eng::Camera::main()) camera->orthographicSize = GameManager::instance()->camRatio() * 5.4f;
+    totalRooms_ = 0;
+    for (const RoomGroup& group : roomGroups) totalRooms_ += int32_t(group.rooms.size());
+    SpawnFromStart();
+}
+
+void GamePlay::SpawnFromStart() {
+    boosterUIOpened = false;
+    noInterAdPlease = false;
+
+    ShowObject(topUI, false);
+    if (notifiItemManager) notifiItemManager->Close();
+    if (playBtn) playBtn->Restart();
+
+    if (player) player->gameObject().SetParent(&gameObject());
+
+    eng::Runtime& runtime = eng::Runtime::Current();
+    for (const auto& room : instantiatedRooms) {
+        if (room) runtime.Destroy(&room->gameObject());
+    }
+    instantiatedRooms.clear();
+    createTrapRooms();
+
+    currentRoomId = 0;
+    createGroup(0);
+    currentRoom = instantiatedRooms.empty() ? nullptr : instantiatedRooms[0].get();
+
+    if (currentRoom) {
+        if (player) player->WakeUp(currentRoom.get());
+        currentRoom->PlayerEnter();
+        if (player) player->SetPos(startPos);
+    }
+    if (weather) weather->Restart();
+
+    coinCollected = 0;
+    if (collectedCoinText && collectedCoinText->gameObject().parent())
+        collectedCoinText->gameObject().parent()->SetActive(false);
+
+    OnGameReady.Invoke();
+}
+
+void GamePlay::LetsGo() {
+    if (playBtn && playBtn->gameObject().parent()) playBtn->gameObject().parent()->SetActive(false);
+    if (player) player->Ready();
+    if (currentRoom) currentRoom->ReadyFirt();
+    ShowObject(topUI, true);
+}
+
+void GamePlay::Victory() {
+    if (player) player->Victory();
+    ShowObject(topUI, false);
+    ShowObject(endGameUI, true);
+}
+
+void GamePlay::createTrapRooms() {
+    eng::Runtime& runtime = eng::Runtime::Current();
+    for (const auto& room : instantiatedTrapRooms) {
+        if (room) runtime.Destroy(&room->gameObject());
+    }
+    instantiatedTrapRooms.clear();
+    int32_t j = 0;
+    for (const RoomGroup& group : trapRoomGroups) {
+        for (const auto& roomTemplate : group.rooms) {
+            if (!roomTemplate) continue;
+            Room* room = runtime.Instantiate(*roomTemplate.object(), &gameObject()).GetComponent<Room>();
+            room->SetData(j++, 30);
+            room->Disable();
+            instantiatedTrapRooms.emplace_back(room);
+        }
+    }
+}
+
+void GamePlay::createGroup(int32_t roomId) {
+    int32_t sizeBefore = 0;
+    const RoomGroup* chosen = nullptr;
+    for (const RoomGroup& group : roomGroups) {
+        if (sizeBefore >= roomId) {
+            chosen = &group;
+            break;
+        }
+        sizeBefore += int32_t(group.rooms.size());
+    }
+    if (!chosen) return;
+
+    eng::Runtime& runtime = eng::Runtime::Current();
+    std::vector<const eng::Template<Room>*> remaining;
+    for (const auto& t : chosen->rooms) remaining.push_back(&t);
+    int32_t id = roomId;
+    while (!remaining.empty()) {
+        const int pick = eng::Random::Current().Range(0, int(remaining.size()));
+        const eng::Template<Room>& roomTemplate = *remaining[size_t(pick)];
+        remaining.erase(remaining.begin() + pick);
+        if (!roomTemplate) continue;
+        Room* room = runtime.Instantiate(*roomTemplate.object(), &gameObject()).GetComponent<Room>();
+        room->Disable();
+        room->SetData(id, 0);
+        instantiatedRooms.emplace_back(room);
+        if (id != roomId) room->Disable();
+        ++id;
+    }
+}
+
+bool GamePlay::CheckNextRoomSpawned(int32_t roomId) {
+    if (roomId + 1 >= totalRooms_) return false;
+    if (size_t(roomId + 1) >= instantiatedRooms.size()) createGroup(int32_t(instantiatedRooms.size()));
+    RefreshNavGrid();
+    return size_t(roomId + 1) < instantiatedRooms.size();
+}
+
+void GamePlay::SetRoomActive(size_t index, bool active) {
+    if (index >= instantiatedRooms.size() || !instantiatedRooms[index]) return;
+    if (active) {
+        instantiatedRooms[index]->Enable();
+    } else {
+        instantiatedRooms[index]->Disable();
+    }
+}
+
+void GamePlay::GoToNextRoom() {
+    if (size_t(currentRoomId + 1) >= instantiatedRooms.size()) return;  // nothing built there
+    if (currentRoom) currentRoom->PlayerExit();
+    currentRoomId += 1;
+    currentRoom = instantiatedRooms[size_t(currentRoomId)].get();
+    if (currentRoom) currentRoom->PlayerEnter();
+    if (currentRoomId >= 2) SetRoomActive(size_t(currentRoomId - 2), false);
+    SetRoomActive(size_t(currentRoomId + 1), true);
+}
+
+void GamePlay::GoToPrevRoom(bool fromTrapRoom) {
+    if (currentRoom) currentRoom->PlayerExit();
+    if (fromTrapRoom) {
+        currentRoom = player ? player->inPathRoom.get() : nullptr;
+    } else {
+        if (currentRoomId < 1) return;
+        currentRoomId -= 1;
+        currentRoom = instantiatedRooms[size_t(currentRoomId)].get();
+        if (currentRoomId < int32_t(instantiatedRooms.size()) - 2) SetRoomActive(size_t(currentRoomId + 2), false);
+        if (currentRoomId - 1 >= 0) SetRoomActive(size_t(currentRoomId - 1), true);
+    }
+    if (currentRoom) currentRoom->PlayerBack();
+}
+
+void GamePlay::GoToTrapRoom(Room* trapRoom) {
+    if (currentRoom) currentRoom->PlayerExit();
+    currentRoom = trapRoom;
+    if (currentRoom) currentRoom->PlayerEnter();
+}
+
+Room* GamePlay::GetSpawnedRoom(const Room& room, bool getNext) const {
+    if (getNext) {
+        if (room.roomId >= totalRooms_ - 1) return nullptr;
+        const size_t next = size_t(room.roomId + 1);
+        return next < instantiatedRooms.size() ? instantiatedRooms[next].get() : nullptr;
+    }
+    if (room.roomId < 1) return nullptr;
+    const size_t prev = size_t(room.roomId - 1);
+    return prev < instantiatedRooms.size() ? instantiatedRooms[prev].get() : nullptr;
+}
+
+Room* GamePlay::GetRoom(float x) const {
+    long long index = static_cast<long long>((double(x) + 10.551) / 24.0);
+    if (index < 0) index = 0;
+    if (size_t(index) >= instantiatedRooms.size()) return nullptr;
+    return instantiatedRooms[size_t(index)].get();
+}
+
+Room* GamePlay::GetRndTrapRoom(int32_t trapGroupId) const {
+    if (trapGroupId < 0 || size_t(trapGroupId) >= trapRoomGroups.size()) return nullptr;
+    size_t first = 0;
+    for (int32_t g = 0; g < trapGroupId; ++g) first += trapRoomGroups[size_t(g)].rooms.size();
+    const size_t end = std::min(first + trapRoomGroups[size_t(trapGroupId)].rooms.size(), instantiatedTrapRooms.size());
+    std::vector<Room*> free;
+    for (size_t i = first; i < end; ++i) {
+        Room* room = instantiatedTrapRooms[i].get();
+        if (room && room->backwardDoor && !room->backwardDoor->connectedTrapDoor()) free.push_back(room);
+    }
+    if (free.empty()) return nullptr;
+    return free[size_t(eng::Random::Current().Range(0, int(free.size())))];
+}
+
+void GamePlay::RefreshNavGrid() {
+    if (!navGrid || !currentRoom) return;
+    const eng::Vec3 roomPos = currentRoom->transform().position();
+    navGrid->center = {roomPos.x, roomPos.y - 3.8f};
+    navGrid->Scan();
+}
+
+const eng::GameObject* GamePlay::GetMonsterPrefab(EMonster monsterType) const {
+    const eng::Template<Monster>* chosen = nullptr;
+    switch (monsterType) {
+        case EMonster::Spider: chosen = &spiderPrefab; break;
+        case EMonster::RoomMonster_Creech: chosen = &screechPrefab; break;
+        case EMonster::RoomMonster_Rush: chosen = &rushPrefab; break;
+        case EMonster::RoomMonster_Ambush: chosen = &ambushPrefab; break;
+        case EMonster::RoomMonster_Eyes: chosen = &eyesPrefab; break;
+        case EMonster::RoomMonster_Halt: chosen = &haltPrefab; break;
+        case EMonster::RoomMonster_Seek: chosen = &seekPrefab; break;
+        case EMonster::RoomMonster_Figure: chosen = &figurePrefab; break;
+        case EMonster::RoomMonster_Yogi: chosen = &yogiPrefab; break;
+        default: return nullptr;
+    }
+    return chosen->object();
+}
+
+PickableItem* GamePlay::GetPickableItem(EPickable itemType) const {
+    for (const auto& t : pickableItemPrefabs) {
+        if (t && t.component()->itemType == itemType)
+            return eng::Runtime::Current().Instantiate(*t.object()).GetComponent<PickableItem>();
+    }
+    return nullptr;
+}
+
+VisibleItem* GamePlay::GetVisibleItem(EPickable itemType) const {
+    for (const auto& t : visibleItemPrefabs) {
+        const PickableItem* avatar = t ? t.component()->avatar.get() : nullptr;
+        if (avatar && avatar->itemType == itemType)
+            return eng::Runtime::Current().Instantiate(*t.object()).GetComponent<VisibleItem>();
+    }
+    return nullptr;
+}
+
+void GamePlay::CollectCoin(int32_t amount) {
+    coinCollected += amount;
+    if (collectedCoinText) collectedCoinText->SetText(std::to_string(coinCollected));
+    if (GameManager* manager = GameManager::instance()) manager->userData().AddCoin(amount, true);
+}
+
+void GamePlay::OpenBoosterUI() {
+    if (boosterUIOpened) return;
+    boosterUIOpened = true;
+    ShowObject(boosterUI, true);
+}
+
+void GamePlay::OpenCollectCoinUI() {
+    if (!collectedCoinText) return;
+    collectedCoinText->SetText(std::to_string(coinCollected));
+    if (eng::GameObject* panel = collectedCoinText->gameObject().parent()) panel->SetActive(true);
+}
+
+void GamePlay::_OpenSetting() {
+    if (settingsUI) settingsUI->Open(currentRoomId == 0);
+}
+
+void GamePlay::_Interact() {
+    if (player) player->Interact();
+}

@@ -1,0 +1,132 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/SceneEvent.h"
+#include "engine/scene/Singleton.h"
+#include "game/core/Enums.h"
+#include "game/world/GameData.h"
+#include "game/world/RoomGroup.h"
+
+class Room;
+class Player;
+class Monster;
+class PickableItem;
+class VisibleItem;
+class Weather;
+class PlayBtn;
+class SettingsUI;
+class NotifiItemManager;
+namespace eng {
+class NavGrid;
+}
+
+// The controller of the play scene: builds the chain of rooms of a run and
+// the pool of trap rooms, keeps the rooms beside the player active, moves the
+// current room as doors are passed, and is the scene's directory.
+class GamePlay : public eng::Singleton<GamePlay> {
+public:
+    std::vector<RoomGroup> roomGroups;
+    std::vector<RoomGroup> trapRoomGroups;
+    eng::DataAsset<GameData> gameData;
+    eng::Ref<eng::TextRenderer> collectedCoinText;
+    eng::Vec2 startPos;
+    eng::Ref<eng::NavGrid> navGrid;
+    eng::Template<Monster> spiderPrefab, screechPrefab, rushPrefab, ambushPrefab, eyesPrefab, haltPrefab, seekPrefab,
+        figurePrefab, yogiPrefab;
+    std::vector<eng::Template<PickableItem>> pickableItemPrefabs;
+    std::vector<eng::Template<VisibleItem>> visibleItemPrefabs;
+    eng::Ref<Weather> weather;
+    eng::Ref<eng::GameObject> boosterUI, topUI;
+    eng::Ref<SettingsUI> settingsUI;
+    eng::Ref<PlayBtn> playBtn;
+    eng::Ref<eng::GameObject> endGameUI;
+    eng::SceneEvent OnGameReady;
+    float ratioY = 1.8f;
+    eng::Ref<NotifiItemManager> notifiItemManager;
+    eng::Ref<Player> player;
+
+    static constexpr auto fields = std::tuple{
+        eng::Field{"roomGroups", &GamePlay::roomGroups},
+        eng::Field{"trapRoomGroups", &GamePlay::trapRoomGroups},
+        eng::Field{"gameData", &GamePlay::gameData},
+        eng::Field{"collectedCoinText", &GamePlay::collectedCoinText},
+        eng::Field{"startPos", &GamePlay::startPos},
+        eng::Field{"navGrid", &GamePlay::navGrid},
+        eng::Field{"spiderPrefab", &GamePlay::spiderPrefab},
+        eng::Field{"screechPrefab", &GamePlay::screechPrefab},
+        eng::Field{"rushPrefab", &GamePlay::rushPrefab},
+        eng::Field{"ambushPrefab", &GamePlay::ambushPrefab},
+        eng::Field{"eyesPrefab", &GamePlay::eyesPrefab},
+        eng::Field{"haltPrefab", &GamePlay::haltPrefab},
+        eng::Field{"seekPrefab", &GamePlay::seekPrefab},
+        eng::Field{"figurePrefab", &GamePlay::figurePrefab},
+        eng::Field{"yogiPrefab", &GamePlay::yogiPrefab},
+        eng::Field{"pickableItemPrefabs", &GamePlay::pickableItemPrefabs},
+        eng::Field{"visibleItemPrefabs", &GamePlay::visibleItemPrefabs},
+        eng::Field{"weather", &GamePlay::weather},
+        eng::Field{"boosterUI", &GamePlay::boosterUI},
+        eng::Field{"topUI", &GamePlay::topUI},
+        eng::Field{"settingsUI", &GamePlay::settingsUI},
+        eng::Field{"playBtn", &GamePlay::playBtn},
+        eng::Field{"endGameUI", &GamePlay::endGameUI},
+        eng::Field{"OnGameReady", &GamePlay::OnGameReady},
+        eng::Field{"ratioY", &GamePlay::ratioY},
+        eng::Field{"notifiItemManager", &GamePlay::notifiItemManager},
+        eng::Field{"player", &GamePlay::player},
+    };
+
+    // Run-time state.
+    std::vector<eng::Ref<Room>> instantiatedRooms;
+    std::vector<eng::Ref<Room>> instantiatedTrapRooms;
+    eng::Ref<Room> currentRoom;
+    int32_t currentRoomId = 0;
+    int32_t coinCollected = 0;
+    bool boosterUIOpened = false;
+    bool noInterAdPlease = false;
+
+    int32_t totalRooms() const { return totalRooms_; }
+
+    void Awake() override;
+
+    // Run life cycle.
+    void SpawnFromStart();
+    void LetsGo();
+    void Victory();
+
+    // The chain of rooms.
+    bool CheckNextRoomSpawned(int32_t roomId);
+    void GoToNextRoom();
+    void GoToPrevRoom(bool fromTrapRoom);
+    void GoToTrapRoom(Room* trapRoom);
+    Room* GetSpawnedRoom(const Room& room, bool getNext) const;
+    Room* GetRoom(float x) const;
+    Room* GetRndTrapRoom(int32_t trapGroupId) const;
+    void RefreshNavGrid();
+
+    // Templates and pools.
+    const eng::GameObject* GetMonsterPrefab(EMonster monsterType) const;
+    PickableItem* GetPickableItem(EPickable itemType) const;
+    VisibleItem* GetVisibleItem(EPickable itemType) const;
+
+    // Run state and interface.
+    void CollectCoin(int32_t amount);
+    void OpenBoosterUI();
+    void OpenCollectCoinUI();
+    void _OpenSetting();
+    void _Interact();
+    void IDemandNoInterAds(bool yes) { noInterAdPlease = yes; }
+
+    const GameData& data() const;
+
+private:
+    void createTrapRooms();
+    void createGroup(int32_t roomId);
+    void SetRoomActive(size_t index, bool active);
+    static void ShowObject(const eng::Ref<eng::GameObject>& object, bool shown);
+
+    int32_t totalRooms_ = 0;
+};

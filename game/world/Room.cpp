@@ -1,0 +1,332 @@
+#include "game/world/Room.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "engine/time/Random.h"
+#include "engine/time/SequenceWait.h"
+#include "game/furniture/Furniture.h"
+#include "game/furniture/LockPart.h"
+#include "game/furniture/Windows.h"
+#include "game/monsters/Monster.h"
+#include "game/player/Player.h"
+#include "game/world/BackwardDoor.h"
+#include "game/world/Door.h"
+#include "game/world/GamePlay.h"
+#include "game/world/LightBulb.h"
+#include "game/world/TrapDoor.h"
+
+namespace {
+
+const GameData& Tuning() {
+    static const GameData defaults{};
+    GamePlay* gamePlay = GamePlay::instance();
+    return gamePlay ? gamePlay->data() : defaults;
+}
+
+template <class T>
+void DropDestroyed(std::vector<eng::Ref<T>>& list) {
+    std::erase_if(list, [](const eng::Ref<T>& r) { return !r; });
+}
+
+}  // namespace
+
+eng::Vec2 Room::LeftPole() const {
+    const eng::Vec3 p = transform().position();
+    return {p.x - 70, p.y - 3.68f};
+}
+
+eng::Vec2 Room::RightPole() const {
+    const eng::Vec3 p = transform().position();
+    return {p.x + 70, p.y - 3.68f};
+}
+
+eng::Transform* Room::leftDoorFrontAnchor() const { return backwardDoor ? backwardDoor->exitPitvot.get() : nullptr; }
+eng::Transform* Room::leftDoorBehindAnchor() const { return backwardDoor ? backwardDoor->enterPivot.get() : nullptr; }
+eng::Transform* Room::rightDoorFrontAnchor() const { return exitDoor ? exitDoor->frontAnchor() : nullptr; }
+eng::Transform* Room::rightDoorBehindAnchor() const { return exitDoor ? exitDoor->exitPivot.get() : nullptr; }
+
+float Room::GetSpaceRatio(float posY) const {
+    return 1.0f - (posY - transform().position().y - Tuning().romRangeY.x) / tiltValue;
+}
+
+eng::Vec2 Room::limitX(float posY) const {
+    const float ratio = GetSpaceRatio(posY);
+    const float x = transform().position().x;
+    const eng::Vec2 range = Tuning().romRangeX;
+    return {x + range.x * ratio, x + range.y * ratio};
+}
+
+void Room::SetData(int32_t id, float y) {
+    transform().SetPosition({roomLength * float(id), y, 0});
+    gameObject().SetActive(true);
+    windows.clear();
+    std::vector<Windows*> found;
+    gameObject().GetComponentsInChildren(found);
+    for (Windows* w : found) windows.emplace_back(w);
+    roomId = id;
+    if (GamePlay* gamePlay = GamePlay::instance()) player = gamePlay->player;
+    if (id == 0 && y == 0 && backwardDoor) {
+        backwardDoor->locked = true;
+        backwardDoor->gameObject().SetActive(false);
+    }
+    for (const auto& furniture : furnitureItems) {
+        if (furniture) furniture->AutoScale(this);
+    }
+    PruneMonsters();
+    const std::vector<eng::Ref<Monster>> monsters = allMonsters;
+    for (const auto& monster : monsters) {
+        if (monster) monster->Init(this);
+    }
+}
+
+void Room::Enable() { gameObject().SetActive(true); }
+
+void Room::Disable() {
+    for (const auto& furniture : furnitureItems) {
+        if (furniture) furniture->Disable();
+    }
+    PruneMonsters();
+    const std::vector<eng::Ref<Monster>> monsters = allMonsters;
+    for (const auto& monster : monsters) {
+        if (monster) monster->Disable();
+    }
+    gameObject().SetActive(false);
+}
+
+void Room::ReadyFirt() { readyFirstEvt.Invoke(); }
+
+void Room::Start() {
+    trapdoors.clear();
+    std::vector<TrapDoor*> found;
+    gameObject().GetComponentsInChildren(found);
+    for (TrapDoor* t : found) trapdoors.emplace_back(t);
+    HideItems();
+    if (roomMonsterType == EMonster::RoomMonster_Figure || roomMonsterType == EMonster::RoomMonster_Eyes)
+        CreateRoomMonster();
+}
+
+void Room::HideItems() {
+    for (EPickable item : hiddenItems) {
+        std::vector<Furniture*> candidates;
+        for (const auto& furniture : furnitureItems) {
+            if (furniture && furniture->CanPutItem()) candidates.push_back(furniture.get());
+        }
+        if (candidates.empty()) continue;  // no room for it: the item is dropped
+        candidates[size_t(eng::Random::Current().Range(0, int(candidates.size())))]->PutItem(item);
+    }
+}
+
+void Room::EnableTrapRooms() {
+    for (const auto& trapDoor : trapdoors) {
+        if (trapDoor && trapDoor->nextRoom()) trapDoor->nextRoom()->Enable();
+    }
+}
+
+void Room::TellWindowsPlayerEntered() {
+    DropDestroyed(windows);
+    if (windows.empty()) return;
+    const float volume = 0.3f + 0.6f / float(windows.size());
+    for (const auto& w : windows) w->PlayerEnter(volume);
+}
+
+void Room::PlaceCamera() {
+    eng::Camera* camera = eng::Camera::main();
+    if (!camera) return;
+    const eng::Vec3 p = transform().position();
+    camera->transform().SetPosition({p.x, p.y - (5.4f - camera->orthographicSize), -10});
+}
+
+void Room::PlayerEnter() {
+    if (!enteredBefore) {
+        enteredBefore = true;
+        playerEnterEvt.Invoke();
+    }
+    EnableTrapRooms();
+    TellWindowsPlayerEntered();
+    if (backwardDoor) backwardDoor->PlayerAppear();
+    if (player) player->Appear(this);
+    PlaceCamera();
+    WakeMonsters();
+    if (GamePlay* gamePlay = GamePlay::instance()) gamePlay->RefreshNavGrid();
+}
+
+void Room::PlayerBack() {
+    if (trapDoorPlayerGone) {
+        trapDoorPlayerGone->PlayerGoBack(player.get());
+        trapDoorPlayerGone = nullptr;
+    } else {
+        if (exitDoor) exitDoor->PlayerGoBack(player.get());
+        EnableTrapRooms();
+    }
+    TellWindowsPlayerEntered();
+    if (player) player->Appear(this);
+    PlaceCamera();
+    WakeMonsters();
+    if (GamePlay* gamePlay = GamePlay::instance()) gamePlay->RefreshNavGrid();
+}
+
+void Room::PlayerExit() {
+    PruneMonsters();
+    const std::vector<eng::Ref<Monster>> monsters = allMonsters;
+    for (const auto& monster : monsters) {
+        if (monster && monster->goThroughDoor() == 0) monster->NoMorePlayer();
+    }
+}
+
+void Room::PlayerGo2TrapDoor(TrapDoor* trapDoor) { trapDoorPlayerGone = trapDoor; }
+
+void Room::DisableConnectTrapRooms() {
+    for (const auto& trapDoor : trapdoors) {
+        if (trapDoor && trapDoor->nextRoom()) trapDoor->nextRoom()->Disable();
+    }
+}
+
+void Room::WakeMonsters() {
+    PruneMonsters();
+    const std::vector<eng::Ref<Monster>> monsters = allMonsters;
+    for (const auto& monster : monsters) {
+        if (monster && monster->goThroughDoor() == 0) monster->WakeUp();
+    }
+}
+
+void Room::PruneMonsters() { DropDestroyed(allMonsters); }
+
+void Room::CreateRoomMonster() {
+    if (roomMonster) return;
+    GamePlay* gamePlay = GamePlay::instance();
+    const eng::GameObject* prefab = gamePlay ? gamePlay->GetMonsterPrefab(roomMonsterType) : nullptr;
+    if (!prefab) return;
+    Monster* monster = eng::Runtime::Current().Instantiate(*prefab).GetComponent<Monster>();
+    if (!monster) return;
+    roomMonster = monster;
+    monster->Init(this);
+}
+
+void Room::MonsterEnter(Monster* monster) {
+    if (!monster) return;
+    for (const auto& m : allMonsters) {
+        if (m == monster) return;
+    }
+    allMonsters.emplace_back(monster);
+}
+
+void Room::MonsterExit(Monster* monster) {
+    if (roomMonster == monster) roomMonster = nullptr;
+    std::erase_if(allMonsters, [monster](const eng::Ref<Monster>& m) { return m == monster; });
+}
+
+void Room::MonsterDie(Monster* monster) {
+    std::erase_if(allMonsters, [monster](const eng::Ref<Monster>& m) { return m == monster; });
+    if (roomMonster == monster) roomMonster = nullptr;
+}
+
+void Room::KillMonster(Monster* monster) {
+    if (!monster) return;
+    MonsterDie(monster);
+    monster->Destroy();
+}
+
+void Room::KillRoomMonsters() {
+    // Each destruction takes the monster out of this list: walk a copy.
+    const std::vector<eng::Ref<Monster>> monsters = allMonsters;
+    for (const auto& monster : monsters) {
+        if (monster && !monster->gameObject().isDestroying()) monster->Destroy();
+    }
+    allMonsters.clear();
+    roomMonster = nullptr;
+    roomMonsterType = EMonster::None;
+}
+
+Furniture* Room::ScanItem(Furniture* lastItem, Furniture* lastInteractedItem) {
+    float best = std::numeric_limits<float>::max();
+    Furniture* result = nullptr;
+    for (size_t i = 0; i < furnitureItems.size(); ++i) {
+        Furniture* furniture = furnitureItems[i].get();
+        if (!furniture || !furniture->CanInteract()) continue;
+        const float d = furniture->GetDistanceFromPlayer();
+        if (d >= 0 && d < best && player && furniture->CheckSide(*player)) {
+            result = furniture;
+            best = d;
+        } else if (furniture == lastItem) {
+            if (player) player->OutOfRangeLastItem();
+        } else if (furniture == lastInteractedItem) {
+            if (player) player->OutOfRangeLastInteractedItem();
+        }
+    }
+    return result;
+}
+
+void Room::VisibleItemPopOutSomeWhere() {
+    furnitureItems.clear();
+    std::vector<Furniture*> found;
+    gameObject().GetComponentsInChildren(found);
+    for (Furniture* f : found) {
+        furnitureItems.emplace_back(f);
+        f->AutoScale(this);
+    }
+}
+
+void Room::AVisibleItemHasRemoved(Furniture* item) {
+    if (!item) return;
+    std::erase_if(furnitureItems, [item](const eng::Ref<Furniture>& f) { return f == item; });
+    eng::Runtime::Current().Destroy(&item->gameObject());
+}
+
+void Room::GoDark(bool dark) {
+    if (dark) {
+        currentOnLightBulbs.clear();
+        for (const auto& bulb : lightBulbs) {
+            if (bulb && bulb->isOn()) currentOnLightBulbs.push_back(bulb);
+        }
+    }
+    for (const auto& bulb : currentOnLightBulbs) {
+        if (bulb) bulb->TurnTheLight(!dark, false);
+    }
+}
+
+void Room::LightFlashing(int count, float duration1, float duration2) {
+    StartSequence(Flashing(count, duration1, duration2));
+}
+
+eng::Sequence Room::Flashing(int count, float duration1, float duration2) {
+    eng::Random& random = eng::Random::Current();
+    while (count > 0) {
+        --count;
+        for (const auto& bulb : lightBulbs) {
+            if (bulb) bulb->Flash(true);
+        }
+        co_await eng::Wait(random.Range(duration1, duration2));
+        for (const auto& bulb : lightBulbs) {
+            if (bulb) bulb->Flash(false);
+        }
+        co_await eng::Wait(random.Range(duration1, duration2));
+    }
+    for (const auto& bulb : lightBulbs) {
+        if (bulb) bulb->Refresh();
+    }
+}
+
+void Room::DestroyLight(float, float oldPosX, float posX) {
+    const float lo = std::min(oldPosX, posX), hi = std::max(oldPosX, posX);
+    for (const auto& bulb : lightBulbs) {
+        if (!bulb) continue;
+        const float x = bulb->transform().position().x;
+        if (x >= lo && x <= hi) bulb->Ruin(oldPosX, posX);
+    }
+}
+
+void Room::UnlockDoor() {
+    if (exitDoor) exitDoor->Unlock();
+}
+
+void Room::CheckUnlockSystem() {
+    for (const auto& part : lockParts) {
+        if (part && !part->interacted()) return;
+    }
+    UnlockDoor();
+}
+
+void Room::ElevatorReady() { UnlockDoor(); }

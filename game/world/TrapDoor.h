@@ -1,0 +1,34 @@
+#pragma once
+#include "game/furniture/Furniture.h"
+
+// A door off the chain into a trap room, given one free trap room of its
+// group on first use.
+class TrapDoor : public Furniture {
+public:
+    int32_t trapGroupId = 0;
+    eng::Ref<eng::GameObject> plateObj;
+    eng::Ref<eng::Transform> behindAnchor;
+    eng::Ref<eng::Transform> frontAnchor;
+
+    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
+        eng::Field{"trapGroupId", &TrapDoor::trapGroupId},
+        eng::Field{"plateObj", &TrapDoor::plateObj},
+        eng::Field{"behindAnchor", &TrapDoor::behindAnchor},
+        eng::Field{"frontAnchor", &TrapDoor::frontAnchor},
+    });
+
+    bool opened = false;
+    bool autoGo = false;
+
+    Room* nextRoom() const { return nextRoom_.get(); }
+    eng::Vec2 behindPos() const { return behindAnchor ? behindAnchor->position().xy() : eng::Vec2{}; }
+    eng::Vec2 frontPos() const { return frontAnchor ? frontAnchor->position().xy() : eng::Vec2{}; }
+
+    bool CanInteract() override { return false; }
+    void PlayerGoBack(Player* player);
+    // Takes a free trap room of its group; none left leaves the door shut.
+    bool ConnectTrapRoom();
+
+private:
+    eng::Ref<Room> nextRoom_;
+};

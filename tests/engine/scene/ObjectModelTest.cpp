@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Singleton.h"
+#include "engine/scene/SceneTestTypes.h"
+#include "engine/time/SequenceWait.h"
+#include "support/ContentFolder.h"
+
+using eng::GameObject;
+using eng::Ref;
+
+namespace {
+
+class ObjectModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterSceneTestTypes();
+        Trace::Lines().clear();
+    }
+    ContentFolder content;
+    eng::Runtime runtime{{content.Root(), "", 1600, 740, true, 1}};
+
+    Recorder& AddRecorder(GameObject& object, std::string tag) {
+        auto recorder = std::make_unique<Recorder>();
+        recorder->tag = std::move(tag);
+        return static_cast<Recorder&>(object.AddComponent(std::move(recorder)));
+    }
+};
+
+}  // namespace
+
+TEST_F(ObjectModel, LifeCycleRunsInOrderAndDestroyWaitsForTheEndOfTheFrame) {
+    GameObject& object = runtime.CreateObject("A");
+    // Added to a live object: Awake and OnEnable at once, Start before the first Update.
+    AddRecorder(object, "a");
+    runtime.Step(0);
+    runtime.Step(0);
+    EXPECT_EQ(Trace::Lines(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
+
+    Trace::Lines().clear();
+    Ref<GameObject> ref(&object);
+    runtime.Destroy(&object);
+    EXPECT_TRUE(ref) << "a destroyed object lives until the end of the frame";
+    runtime.Step(0);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Trace::Lines(), (std::vector<std::string>{"a.Update", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(ObjectModel, DeactivatingAParentDisablesItsTreeAndStopsItsSequences) {
+    GameObject& parent = runtime.CreateObject("Parent");
+    GameObject& child = runtime.CreateObject("Child", &parent);
+    Recorder& r = AddRecorder(child, "c");
+    int ticks = 0;
+    auto counter = [](int* t) -> eng::Sequence {
+        for (;;) {
+            ++*t;
+            co_await eng::NextFrame();
+        }
+    };
+    r.StartSequence(counter(&ticks));
+    runtime.Step(0);
+    const int before = ticks;
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    runtime.Step(0);
+    runtime.Step(0);
+    EXPECT_EQ(ticks, before) << "the sequence stopped with its object";
+    Trace::Lines().clear();
+    parent.SetActive(true);
+    EXPECT_EQ(Trace::Lines(), (std::vector<std::string>{"c.OnEnable"})) << "Awake runs only once";
+}
+
+TEST_F(ObjectModel, RefsIntoADestroyedTreeAllReadAsNone) {
+    GameObject& root = runtime.CreateObject("Root");
+    GameObject& child = runtime.CreateObject("Child", &root);
+    Ref<Recorder> recorder(&AddRecorder(child, "c"));
+    Ref<eng::Transform> transform(&child.transform());
+    runtime.Destroy(&root);
+    runtime.Destroy(&child);  // destroying a descendant as well is harmless
+    runtime.Step(0);
+    EXPECT_FALSE(recorder);
+    EXPECT_FALSE(transform);
+    EXPECT_EQ(recorder, nullptr);
+}
+
+TEST_F(ObjectModel, InstantiateRepointsReferencesInsideTheCopyOnly) {
+    content.Write("prefabs/linked.json", R"({
+        "name": "Linked",
+        "components": [{"type": "Linker", "target": {"ref": "Inner"}, "recorder": {"ref": "Inner"},
+                        "points": [{"ref": "Inner"}, {"ref": "."}], "speed": 3}],
+        "children": [{"name": "Inner", "components": [{"type": "Recorder", "tag": "inner"}]}]})");
+    const GameObject& prefab = runtime.assets().Prefab("prefabs/linked");
+    GameObject& outside = runtime.CreateObject("Outside");
+
+    GameObject& copy = runtime.Instantiate(prefab);
+    Linker* linker = copy.GetComponent<Linker>();
+    ASSERT_NE(linker, nullptr);
+    GameObject* inner = copy.FindChild("Inner");
+    EXPECT_EQ(linker->target.get(), inner);
+    EXPECT_EQ(linker->recorder.get(), inner->GetComponent<Recorder>());
+    EXPECT_EQ(linker->points[0].get(), &inner->transform());
+    EXPECT_EQ(linker->points[1].get(), &copy.transform());
+    EXPECT_EQ(linker->speed, 3);
+
+    // A reference to something outside the copied tree is kept as it is.
+    linker->target = &outside;
+    GameObject& second = runtime.Instantiate(copy);
+    EXPECT_EQ(second.GetComponent<Linker>()->target.get(), &outside);
+    EXPECT_EQ(second.GetComponent<Linker>()->recorder.get(), second.FindChild("Inner")->GetComponent<Recorder>());
+    EXPECT_TRUE(prefab.isTemplate());
+    EXPECT_FALSE(prefab.activeInHierarchy()) << "templates never run";
+}
+
+TEST_F(ObjectModel, SceneEventsCallTheWiredOperations) {
+    content.Write("prefabs/wired.json", R"({
+        "name": "W",
+        "components": [{"type": "Linker", "onPoke": [{"target": ".", "call": "Bump"},
+                                                     {"target": ".", "call": "Add", "arg": 10},
+                                                     {"target": "Lamp", "call": "SetActive", "arg": false}]}],
+        "children": [{"name": "Lamp"}]})");
+    GameObject& copy = runtime.Instantiate(runtime.assets().Prefab("prefabs/wired"));
+    copy.GetComponent<Linker>()->onPoke.Invoke();
+    EXPECT_EQ(copy.GetComponent<Linker>()->count, 11);
+    EXPECT_FALSE(copy.FindChild("Lamp")->activeSelf());
+}
+
+TEST_F(ObjectModel, ScenesLoadByIndexAndNameAndKeptObjectsSurvive) {
+    content.Write("scenes/One.json", R"({"objects": [{"name": "Keeper", "components": [{"type": "Recorder", "tag": "k"}]},
+                                                   {"name": "Local"}]})");
+    content.Write("scenes/Two.json", R"({"objects": [{"name": "Other"}]})");
+    runtime.SetBuildScenes({"scenes/One", "scenes/Two"});
+    ASSERT_TRUE(runtime.LoadScene(0));
+    GameObject* keeper = runtime.activeScene()->FindRoot("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    runtime.DontDestroyOnLoad(*keeper);
+    Ref<GameObject> kept(keeper);
+    Ref<GameObject> local(runtime.activeScene()->FindRoot("Local"));
+
+    ASSERT_TRUE(runtime.LoadScene("Two"));
+    EXPECT_EQ(runtime.activeScene()->name(), "Two");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(local);
+    EXPECT_NE(runtime.FindObjectOfType<Recorder>(), nullptr) << "found in the kept objects";
+    EXPECT_FALSE(runtime.LoadScene("Three"));
+    EXPECT_FALSE(runtime.LoadScene(5));
+}
+
+namespace {
+class Manager : public eng::Singleton<Manager> {};
+}  // namespace
+
+TEST_F(ObjectModel, SingletonFindsTheFirstActiveInstanceAndForgetsADestroyedOne) {
+    EXPECT_EQ(Manager::instance(), nullptr);
+    GameObject& first = runtime.CreateObject("First");
+    Manager& a = first.AddComponent<Manager>();
+    GameObject& second = runtime.CreateObject("Second");
+    second.AddComponent<Manager>();
+    EXPECT_EQ(Manager::instance(), &a);
+    runtime.Destroy(&first);
+    runtime.Step(0);
+    EXPECT_EQ(Manager::instance(), second.GetComponent<Manager>());
+}
