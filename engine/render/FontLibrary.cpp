@@ -22,9 +22,12 @@ int WidthOf(TTF_Font* font, const std::string& text) {
 
 int WrapAlign(TextAlign align) {
     switch (align) {
-        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_LEFT;
     }
 }
 
@@ -43,8 +46,8 @@ void BlendOver(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
     for (int sy = 0; sy < src->h; ++sy) {
         const int dy = y + sy;
         if (dy < 0 || dy >= dst->h) continue;
-        const Uint32* srcRow = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+        const Uint32* srcRow =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
         Uint32* dstRow = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
         for (int sx = 0; sx < src->w; ++sx) {
             const int dx = x + sx;
@@ -66,8 +69,7 @@ void BlendOver(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
 
 }  // namespace
 
-FontLibrary::FontLibrary(RenderBackend& backend, size_t budgetBytes)
-    : backend_(backend), store_(budgetBytes) {
+FontLibrary::FontLibrary(RenderBackend& backend, size_t budgetBytes) : backend_(backend), store_(budgetBytes) {
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_) Log::Warn(std::string("cannot start SDL_ttf: ") + SDL_GetError());
 }
@@ -123,14 +125,12 @@ const Texture* FontLibrary::GetText(const TextRequest& request) {
 
     Color base = request.color;
     base.a = 1;
-    const std::vector<TextRun> runs = request.markup
-        ? ParseColorMarkup(request.text, base)
-        : std::vector<TextRun>{TextRun{std::string(request.text), base}};
+    const std::vector<TextRun> runs = request.markup ? ParseColorMarkup(request.text, base)
+                                                     : std::vector<TextRun>{TextRun{std::string(request.text), base}};
     if (runs.empty()) return nullptr;
     SDL_Surface* surface = RenderRuns(font, runs, request);
     if (!surface) {
-        Log::Warn("text in font " + std::string(request.fontPath) + ": cannot render (" +
-                  SDL_GetError() + ")");
+        Log::Warn("text in font " + std::string(request.fontPath) + ": cannot render (" + SDL_GetError() + ")");
         return nullptr;
     }
     Texture made{nullptr, surface->w, surface->h};
@@ -147,8 +147,7 @@ const Texture* FontLibrary::GetText(const TextRequest& request) {
     return store_.Insert(key_, made, backend_.FrameIndex());
 }
 
-SDL_Surface* FontLibrary::RenderRuns(TTF_Font* font, const std::vector<TextRun>& runs,
-                                     const TextRequest& request) {
+SDL_Surface* FontLibrary::RenderRuns(TTF_Font* font, const std::vector<TextRun>& runs, const TextRequest& request) {
     if (runs.size() == 1) return RenderSingleRun(font, runs.front(), request);
     std::vector<Piece> pieces;
     std::vector<int> lineWidths{0};
@@ -156,8 +155,7 @@ SDL_Surface* FontLibrary::RenderRuns(TTF_Font* font, const std::vector<TextRun>&
         size_t start = 0;
         while (true) {
             const size_t newline = std::min(run.text.find('\n', start), run.text.size());
-            const std::string_view segment =
-                std::string_view(run.text).substr(start, newline - start);
+            const std::string_view segment = std::string_view(run.text).substr(start, newline - start);
             if (request.wrapWidth > 0)
                 PlaceWords(font, segment, run.color, request.wrapWidth, pieces, lineWidths);
             else
@@ -170,8 +168,8 @@ SDL_Surface* FontLibrary::RenderRuns(TTF_Font* font, const std::vector<TextRun>&
     return ComposePieces(font, pieces, lineWidths, request.align);
 }
 
-void FontLibrary::Place(TTF_Font* font, std::string_view text, const Color& color,
-                        std::vector<Piece>& pieces, std::vector<int>& lineWidths) {
+void FontLibrary::Place(TTF_Font* font, std::string_view text, const Color& color, std::vector<Piece>& pieces,
+                        std::vector<int>& lineWidths) {
     if (text.empty()) return;
     const int line = int(lineWidths.size()) - 1;
     // Text of one colour on one line is one piece, so kerning stays natural.
@@ -182,24 +180,22 @@ void FontLibrary::Place(TTF_Font* font, std::string_view text, const Color& colo
     lineWidths.back() = piece.x + WidthOf(font, piece.text);
 }
 
-void FontLibrary::PlaceWords(TTF_Font* font, std::string_view text, const Color& color,
-                             int wrapWidth, std::vector<Piece>& pieces,
-                             std::vector<int>& lineWidths) {
+void FontLibrary::PlaceWords(TTF_Font* font, std::string_view text, const Color& color, int wrapWidth,
+                             std::vector<Piece>& pieces, std::vector<int>& lineWidths) {
     size_t start = 0;
     while (start < text.size()) {
         // A word keeps its trailing spaces; lines break between words.
         size_t end = std::min(text.find(' ', start), text.size());
         const size_t wordEnd = end;
-        while (end < text.size() && text[end] == ' ') ++end;
+        while (end < text.size() && text[end] == ' ')
+            ++end;
         const std::string_view word = text.substr(start, end - start);
         const std::string_view visible = text.substr(start, wordEnd - start);
         const int line = int(lineWidths.size()) - 1;
         if (lineWidths.back() > 0) {
-            const bool continues = !pieces.empty() && pieces.back().line == line &&
-                                   pieces.back().color == color;
-            const int right = continues
-                ? pieces.back().x + WidthOf(font, pieces.back().text + std::string(visible))
-                : lineWidths.back() + WidthOf(font, std::string(visible));
+            const bool continues = !pieces.empty() && pieces.back().line == line && pieces.back().color == color;
+            const int right = continues ? pieces.back().x + WidthOf(font, pieces.back().text + std::string(visible))
+                                        : lineWidths.back() + WidthOf(font, std::string(visible));
             if (right > wrapWidth) lineWidths.push_back(0);
         }
         Place(font, word, color, pieces, lineWidths);
@@ -207,14 +203,13 @@ void FontLibrary::PlaceWords(TTF_Font* font, std::string_view text, const Color&
     }
 }
 
-SDL_Surface* FontLibrary::RenderSingleRun(TTF_Font* font, const TextRun& run,
-                                          const TextRequest& request) {
+SDL_Surface* FontLibrary::RenderSingleRun(TTF_Font* font, const TextRun& run, const TextRequest& request) {
     const SDL_Color color = ToSdlColor(run.color);
     if (request.wrapWidth <= 0 && run.text.find('\n') == std::string::npos)
         return ToArgb(TTF_RenderUTF8_Blended(font, run.text.c_str(), color));
     TTF_SetFontWrappedAlign(font, WrapAlign(request.align));
-    return ToArgb(TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), color,
-                                                 Uint32(std::max(request.wrapWidth, 0))));
+    return ToArgb(
+        TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), color, Uint32(std::max(request.wrapWidth, 0))));
 }
 
 SDL_Surface* FontLibrary::ComposePieces(TTF_Font* font, const std::vector<Piece>& pieces,

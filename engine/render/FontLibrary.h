@@ -1,10 +1,10 @@
 #pragma once
+#include <SDL_ttf.h>
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL_ttf.h>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextMarkup.h"
@@ -35,8 +35,7 @@ struct TextRequest {
 // for text after the backend's BeginFrame, so it counts as this frame's.
 class FontLibrary {
 public:
-    explicit FontLibrary(RenderBackend& backend,
-                         size_t budgetBytes = TextureStore::kDefaultBudgetBytes / 4);
+    explicit FontLibrary(RenderBackend& backend, size_t budgetBytes = TextureStore::kDefaultBudgetBytes / 4);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -59,20 +58,19 @@ private:
     };
 
     void BuildKey(const TextRequest& request);
-    SDL_Surface* RenderRuns(TTF_Font* font, const std::vector<TextRun>& runs,
-                            const TextRequest& request);
-    static void Place(TTF_Font* font, std::string_view text, const Color& color,
-                      std::vector<Piece>& pieces, std::vector<int>& lineWidths);
-    static void PlaceWords(TTF_Font* font, std::string_view text, const Color& color,
-                           int wrapWidth, std::vector<Piece>& pieces, std::vector<int>& lineWidths);
+    SDL_Surface* RenderRuns(TTF_Font* font, const std::vector<TextRun>& runs, const TextRequest& request);
+    static void Place(TTF_Font* font, std::string_view text, const Color& color, std::vector<Piece>& pieces,
+                      std::vector<int>& lineWidths);
+    static void PlaceWords(TTF_Font* font, std::string_view text, const Color& color, int wrapWidth,
+                           std::vector<Piece>& pieces, std::vector<int>& lineWidths);
     SDL_Surface* RenderSingleRun(TTF_Font* font, const TextRun& run, const TextRequest& request);
-    SDL_Surface* ComposePieces(TTF_Font* font, const std::vector<Piece>& pieces,
-                               const std::vector<int>& lineWidths, TextAlign align);
+    SDL_Surface* ComposePieces(TTF_Font* font, const std::vector<Piece>& pieces, const std::vector<int>& lineWidths,
+                               TextAlign align);
 
     RenderBackend& backend_;
     TextureStore store_;
     std::unordered_map<std::string, TTF_Font*> fonts_;  // nullptr: could not open
-    std::string key_;                                  // reused per lookup
+    std::string key_;                                   // reused per lookup
     bool ttfStarted_ = false;
 };
 

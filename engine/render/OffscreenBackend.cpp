@@ -21,8 +21,7 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(Vec2Int size, std::st
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) return fail("cannot start SDL_ttf");
     backend->ttfStarted_ = true;
-    backend->surface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    backend->surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!backend->surface_) return fail("cannot create the offscreen surface");
     backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
     if (!backend->renderer_) return fail("cannot create the software renderer");
@@ -41,7 +40,9 @@ SDL_Surface* OffscreenBackend::Surface() const {
     return surface_;
 }
 
-void OffscreenBackend::Present() { SDL_RenderFlush(renderer_); }
+void OffscreenBackend::Present() {
+    SDL_RenderFlush(renderer_);
+}
 
 bool OffscreenBackend::SaveScreenshot(const std::string& path, std::string* error) {
     if (IMG_SavePNG(Surface(), path.c_str()) == 0) return true;

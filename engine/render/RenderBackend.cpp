@@ -3,7 +3,9 @@
 namespace eng {
 namespace {
 
-Uint8 ToByte(float v) { return Uint8(Clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return Uint8(Clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -32,16 +34,15 @@ void RenderBackend::EndFrame() {
     Present();
 }
 
-void RenderBackend::DrawGeometry(const Texture* texture, const SDL_Vertex* vertices,
-                                 int vertexCount, const int* indices, int indexCount) {
+void RenderBackend::DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                                 const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     ++drawCallsThisFrame_;
     OnDraw(texture, indexCount);
     SDL_Renderer* renderer = Sdl();
     if (!renderer) return;
     if (texture && !texture->sdl) return;
-    SDL_RenderGeometry(renderer, texture ? texture->sdl : nullptr, vertices, vertexCount, indices,
-                       indexCount);
+    SDL_RenderGeometry(renderer, texture ? texture->sdl : nullptr, vertices, vertexCount, indices, indexCount);
 }
 
 }  // namespace eng

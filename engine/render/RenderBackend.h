@@ -1,8 +1,8 @@
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <string>
-
-#include <SDL.h>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -34,8 +34,8 @@ public:
     // Triangles with one texture (nullptr: plain coloured triangles). A
     // texture without an SDL texture (made headless) draws nothing on a real
     // renderer. Each call is one draw call.
-    void DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
-                      const int* indices, int indexCount);
+    void DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
 
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
     int DrawCallsThisFrame() const { return drawCallsThisFrame_; }

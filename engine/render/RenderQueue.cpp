@@ -13,7 +13,9 @@ Vec2 Rotate(Vec2 v, float cosA, float sinA) {
     return {v.x * cosA - v.y * sinA, v.x * sinA + v.y * cosA};
 }
 
-int PixelsFor(float side) { return int(std::ceil(std::fabs(side) - 1e-3f)); }
+int PixelsFor(float side) {
+    return int(std::ceil(std::fabs(side) - 1e-3f));
+}
 
 }  // namespace
 
@@ -81,8 +83,7 @@ void RenderQueue::Flush(RenderBackend& backend, const CameraView& camera) {
     Clear();
 }
 
-void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend,
-                            const CameraView& camera) {
+void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, const CameraView& camera) {
     // The index makes every key distinct, so a plain sort is stable and,
     // unlike std::stable_sort, needs no scratch buffer.
     std::sort(layer.keys.begin(), layer.keys.end(), [](const SortKey& a, const SortKey& b) {
@@ -134,7 +135,8 @@ RenderQueue::Corners RenderQueue::ScreenCorners(const Item& item) {
     const float radians = -item.rotationDeg * kDegToRad;
     const float cosA = std::cos(radians), sinA = std::sin(radians);
     Corners corners;
-    for (int i = 0; i < 4; ++i) corners.p[i] = item.position + Rotate(local[i], cosA, sinA);
+    for (int i = 0; i < 4; ++i)
+        corners.p[i] = item.position + Rotate(local[i], cosA, sinA);
     return corners;
 }
 
@@ -151,11 +153,13 @@ bool RenderQueue::IsOffScreen(const Corners& corners, Vec2Int viewport) {
 
 const Texture* RenderQueue::Resolve(const Item& item, Vec2 pixelSize) {
     switch (item.kind) {
-        case Kind::Texture: return item.tex;
+        case Kind::Texture:
+            return item.tex;
         case Kind::Svg:
             if (!svgCache_ || item.svgPath.empty()) return nullptr;
             return svgCache_->GetSvg(item.svgPath, PixelsFor(pixelSize.x), PixelsFor(pixelSize.y));
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -167,13 +171,13 @@ void RenderQueue::AddQuad(const Corners& corners, const Item& item) {
         const float v = item.flipY ? 1 - kUv[i][1] : kUv[i][1];
         vertices_.push_back(SDL_Vertex{{corners.p[i].x, corners.p[i].y}, color, {u, v}});
     }
-    for (int index : kQuadIndices) indices_.push_back(base + index);
+    for (int index : kQuadIndices)
+        indices_.push_back(base + index);
 }
 
 void RenderQueue::EmitBatch(RenderBackend& backend) {
     if (vertices_.empty()) return;
-    backend.DrawGeometry(batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                         int(indices_.size()));
+    backend.DrawGeometry(batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
     vertices_.clear();
     indices_.clear();
     batchTexture_ = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/core/Math.h"
 #include "engine/render/CameraView.h"

@@ -22,9 +22,9 @@ std::optional<int> SortingLayers::IndexOf(std::string_view name, std::string* er
         if (names_[i] == name) return int(i);
     if (error) {
         std::string known;
-        for (const std::string& n : names_) known += (known.empty() ? "" : ", ") + n;
-        *error = "unknown sorting layer '" + std::string(name) + "' (known: " +
-                 (known.empty() ? "none" : known) + ")";
+        for (const std::string& n : names_)
+            known += (known.empty() ? "" : ", ") + n;
+        *error = "unknown sorting layer '" + std::string(name) + "' (known: " + (known.empty() ? "none" : known) + ")";
     }
     return std::nullopt;
 }

@@ -11,8 +11,12 @@ namespace {
 
 constexpr float kMaxSvgSide = 100000.0f;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A locale-free decimal number at the start of `text`; advances `pos`.
 std::optional<float> ReadNumber(std::string_view text, size_t& pos) {
@@ -21,7 +25,10 @@ std::optional<float> ReadNumber(std::string_view text, size_t& pos) {
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) sign = text[i++] == '-' ? -1 : 1;
     double value = 0;
     bool anyDigit = false;
-    while (i < text.size() && IsDigit(text[i])) { value = value * 10 + (text[i++] - '0'); anyDigit = true; }
+    while (i < text.size() && IsDigit(text[i])) {
+        value = value * 10 + (text[i++] - '0');
+        anyDigit = true;
+    }
     if (i < text.size() && text[i] == '.') {
         ++i;
         double scale = 0.1;
@@ -39,9 +46,13 @@ std::optional<float> ReadNumber(std::string_view text, size_t& pos) {
         if (text[j] == '-' || text[j] == '+') expSign = text[j++] == '-' ? -1 : 1;
         int exponent = 0;
         bool expDigit = false;
-        while (j < text.size() && IsDigit(text[j]) && exponent < 100) { exponent = exponent * 10 + (text[j++] - '0'); expDigit = true; }
+        while (j < text.size() && IsDigit(text[j]) && exponent < 100) {
+            exponent = exponent * 10 + (text[j++] - '0');
+            expDigit = true;
+        }
         if (expDigit) {
-            for (int k = 0; k < exponent; ++k) value = expSign > 0 ? value * 10 : value / 10;
+            for (int k = 0; k < exponent; ++k)
+                value = expSign > 0 ? value * 10 : value / 10;
             i = j;
         }
     }
@@ -50,7 +61,8 @@ std::optional<float> ReadNumber(std::string_view text, size_t& pos) {
 }
 
 void SkipSpaces(std::string_view text, size_t& pos) {
-    while (pos < text.size() && IsSpace(text[pos])) ++pos;
+    while (pos < text.size() && IsSpace(text[pos]))
+        ++pos;
 }
 
 enum class LengthKind { Absent, Absolute, Relative, Invalid };
@@ -68,10 +80,14 @@ Length ParseLength(std::optional<std::string_view> attribute) {
     const std::optional<float> number = ReadNumber(text, pos);
     if (!number) return {LengthKind::Invalid, 0};
     std::string_view unit = text.substr(pos);
-    while (!unit.empty() && IsSpace(unit.back())) unit.remove_suffix(1);
-    struct Unit { std::string_view name; float px; };
-    static constexpr Unit kUnits[] = {{"", 1}, {"px", 1}, {"pt", 96.0f / 72}, {"pc", 16},
-                                      {"mm", 96.0f / 25.4f}, {"cm", 96.0f / 2.54f}, {"in", 96}};
+    while (!unit.empty() && IsSpace(unit.back()))
+        unit.remove_suffix(1);
+    struct Unit {
+        std::string_view name;
+        float px;
+    };
+    static constexpr Unit kUnits[] = {
+        {"", 1}, {"px", 1}, {"pt", 96.0f / 72}, {"pc", 16}, {"mm", 96.0f / 25.4f}, {"cm", 96.0f / 2.54f}, {"in", 96}};
     if (unit == "%" || unit == "em" || unit == "ex") return {LengthKind::Relative, 0};
     for (const Unit& u : kUnits)
         if (unit == u.name) return {LengthKind::Absolute, *number * u.px};
@@ -84,19 +100,16 @@ struct Attribute {
 
 // Reads the attributes of the tag whose name ends at `pos`, up to its '>'.
 // False if the tag does not end within the text or is malformed.
-bool ReadAttributes(std::string_view text, size_t pos, std::vector<Attribute>& out,
-                    std::string& error) {
+bool ReadAttributes(std::string_view text, size_t pos, std::vector<Attribute>& out, std::string& error) {
     while (true) {
         SkipSpaces(text, pos);
         if (pos >= text.size()) {
-            error = "the <svg> tag does not end within the first " +
-                    std::to_string(kSvgHeaderBytes) + " bytes";
+            error = "the <svg> tag does not end within the first " + std::to_string(kSvgHeaderBytes) + " bytes";
             return false;
         }
         if (text[pos] == '>' || text[pos] == '/') return true;
         const size_t nameStart = pos;
-        while (pos < text.size() && !IsSpace(text[pos]) && text[pos] != '=' && text[pos] != '>' &&
-               text[pos] != '/')
+        while (pos < text.size() && !IsSpace(text[pos]) && text[pos] != '=' && text[pos] != '>' && text[pos] != '/')
             ++pos;
         const std::string_view name = text.substr(nameStart, pos - nameStart);
         SkipSpaces(text, pos);
@@ -113,8 +126,7 @@ bool ReadAttributes(std::string_view text, size_t pos, std::vector<Attribute>& o
         const char quote = text[pos++];
         const size_t end = text.find(quote, pos);
         if (end == std::string_view::npos) {
-            error = "the <svg> tag does not end within the first " +
-                    std::to_string(kSvgHeaderBytes) + " bytes";
+            error = "the <svg> tag does not end within the first " + std::to_string(kSvgHeaderBytes) + " bytes";
             return false;
         }
         out.push_back({name, text.substr(pos, end - pos)});
@@ -143,8 +155,7 @@ size_t FindRootSvg(std::string_view text, std::string& error) {
             pos = end + 1;
         } else {
             size_t nameEnd = pos + 1;
-            while (nameEnd < text.size() && !IsSpace(text[nameEnd]) && text[nameEnd] != '>' &&
-                   text[nameEnd] != '/')
+            while (nameEnd < text.size() && !IsSpace(text[nameEnd]) && text[nameEnd] != '>' && text[nameEnd] != '/')
                 ++nameEnd;
             const std::string_view name = text.substr(pos + 1, nameEnd - pos - 1);
             if (name == "svg" || name == "svg:svg") return nameEnd;
@@ -156,8 +167,7 @@ size_t FindRootSvg(std::string_view text, std::string& error) {
     return std::string_view::npos;
 }
 
-std::optional<std::string_view> Find(const std::vector<Attribute>& attributes,
-                                     std::string_view name) {
+std::optional<std::string_view> Find(const std::vector<Attribute>& attributes, std::string_view name) {
     for (const Attribute& a : attributes)
         if (a.name == name) return a.value;
     return std::nullopt;
@@ -168,7 +178,8 @@ bool ParseViewBox(std::string_view text, float& width, float& height) {
     float values[4];
     size_t pos = 0;
     for (float& value : values) {
-        while (pos < text.size() && (IsSpace(text[pos]) || text[pos] == ',')) ++pos;
+        while (pos < text.size() && (IsSpace(text[pos]) || text[pos] == ','))
+            ++pos;
         const std::optional<float> number = ReadNumber(text, pos);
         if (!number) return false;
         value = *number;
@@ -178,7 +189,9 @@ bool ParseViewBox(std::string_view text, float& width, float& height) {
     return width > 0 && height > 0;
 }
 
-bool IsUsableSide(float side) { return side > 0 && side <= kMaxSvgSide; }
+bool IsUsableSide(float side) {
+    return side > 0 && side <= kMaxSvgSide;
+}
 
 }  // namespace
 
@@ -217,8 +230,8 @@ SvgDocumentInfo ParseSvgSize(std::string_view text) {
         return info;
     }
     if (!IsUsableSide(info.width) || !IsUsableSide(info.height)) {
-        info.error = "<svg> size " + std::to_string(info.width) + " x " +
-                     std::to_string(info.height) + " px is out of range";
+        info.error =
+            "<svg> size " + std::to_string(info.width) + " x " + std::to_string(info.height) + " px is out of range";
         return info;
     }
     info.ok = true;

@@ -11,13 +11,14 @@ struct NamedColor {
     unsigned rgb;
 };
 constexpr NamedColor kNamedColors[] = {
-    {"white", 0xffffff}, {"black", 0x000000}, {"red", 0xff0000},    {"green", 0x008000},
-    {"blue", 0x0000ff},  {"yellow", 0xffff00}, {"cyan", 0x00ffff},  {"magenta", 0xff00ff},
-    {"grey", 0x808080},  {"gray", 0x808080},  {"orange", 0xffa500}, {"lime", 0x00ff00},
-    {"purple", 0x800080},
+    {"white", 0xffffff},  {"black", 0x000000}, {"red", 0xff0000},     {"green", 0x008000}, {"blue", 0x0000ff},
+    {"yellow", 0xffff00}, {"cyan", 0x00ffff},  {"magenta", 0xff00ff}, {"grey", 0x808080},  {"gray", 0x808080},
+    {"orange", 0xffa500}, {"lime", 0x00ff00},  {"purple", 0x800080},
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -44,8 +45,8 @@ std::optional<unsigned> ParseHex(std::string_view digits) {
 }
 
 Color FromRgb(unsigned rgb, float alpha) {
-    return Color{float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f,
-                 float(rgb & 0xff) / 255.0f, alpha};
+    return Color{float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f, float(rgb & 0xff) / 255.0f,
+                 alpha};
 }
 
 struct Token {
@@ -61,8 +62,7 @@ bool ReadOpenTag(std::string_view text, Color base, Token& token) {
     const size_t end = text.find('>');
     if (end == std::string_view::npos) return false;
     std::string_view value = text.substr(kOpenPrefix.size(), end - kOpenPrefix.size());
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     const std::optional<Color> color = ParseMarkupColor(value, base);
     if (!color) return false;

@@ -14,8 +14,7 @@ namespace {
 constexpr int kRungsPerDoubling = 12;
 
 int RungValue(int rung) {
-    return int(std::ceil(TextureCache::kMinQuantisedSide *
-                         std::exp2(double(rung) / kRungsPerDoubling) - 1e-6));
+    return int(std::ceil(TextureCache::kMinQuantisedSide * std::exp2(double(rung) / kRungsPerDoubling) - 1e-6));
 }
 
 void AppendInt(std::string& out, int value) {
@@ -26,8 +25,7 @@ void AppendInt(std::string& out, int value) {
 
 }  // namespace
 
-TextureCache::TextureCache(RenderBackend& backend, size_t budgetBytes)
-    : backend_(backend), store_(budgetBytes) {
+TextureCache::TextureCache(RenderBackend& backend, size_t budgetBytes) : backend_(backend), store_(budgetBytes) {
     SDL_RendererInfo info{};
     if (backend.Sdl() && SDL_GetRendererInfo(backend.Sdl(), &info) == 0) {
         if (info.max_texture_width > 0) maxSide_ = std::min(maxSide_, info.max_texture_width);
@@ -39,7 +37,8 @@ int TextureCache::QuantiseSize(int pixels) {
     if (pixels <= kMinQuantisedSide) return std::max(pixels, 1);
     if (pixels >= kMaxTextureSide) return kMaxTextureSide;
     int rung = int(std::floor(kRungsPerDoubling * std::log2(double(pixels) / kMinQuantisedSide)));
-    while (RungValue(rung) < pixels) ++rung;
+    while (RungValue(rung) < pixels)
+        ++rung;
     return std::min(RungValue(rung), kMaxTextureSide);
 }
 
@@ -62,8 +61,7 @@ const Texture* TextureCache::GetSvg(std::string_view path, int pixelW, int pixel
     const int wantedWidth = int(std::ceil(info.width * scale - 1e-3));
     int rasterWidth = std::min(QuantiseSize(wantedWidth), maxSide_);
     const double heightAtWidth = rasterWidth * double(info.height) / info.width;
-    if (heightAtWidth > maxSide_)
-        rasterWidth = std::max(1, int(maxSide_ * double(info.width) / info.height));
+    if (heightAtWidth > maxSide_) rasterWidth = std::max(1, int(maxSide_ * double(info.width) / info.height));
 
     key_.assign(path_);
     key_ += '\n';
@@ -77,8 +75,7 @@ const Texture* TextureCache::Rasterise(int rasterWidth) {
     const SvgDocumentInfo& info = sizes_.at(path_);
     if (!backend_.Sdl()) {
         const int height = int(std::ceil(rasterWidth * double(info.height) / info.width));
-        return store_.Insert(key_, Texture{nullptr, rasterWidth, std::max(height, 1)},
-                             backend_.FrameIndex());
+        return store_.Insert(key_, Texture{nullptr, rasterWidth, std::max(height, 1)}, backend_.FrameIndex());
     }
     SDL_RWops* file = SDL_RWFromFile(path_.c_str(), "rb");
     SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, rasterWidth, 0) : nullptr;

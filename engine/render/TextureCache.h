@@ -30,8 +30,7 @@ public:
     static constexpr int kMinQuantisedSide = 16;
     static constexpr int kMaxTextureSide = 4096;
 
-    explicit TextureCache(RenderBackend& backend,
-                          size_t budgetBytes = TextureStore::kDefaultBudgetBytes);
+    explicit TextureCache(RenderBackend& backend, size_t budgetBytes = TextureStore::kDefaultBudgetBytes);
 
     // A texture covering pixelW x pixelH on screen; nullptr on failure or a
     // size of zero. Valid until evicted: ask again each frame.
@@ -53,7 +52,7 @@ private:
     RenderBackend& backend_;
     TextureStore store_;
     std::unordered_map<std::string, SvgDocumentInfo> sizes_;  // failures too: one warning each
-    std::unordered_set<std::string> brokenPaths_;  // could not be rasterised
+    std::unordered_set<std::string> brokenPaths_;             // could not be rasterised
     // Reused so that steady-state lookups do not allocate.
     std::string path_;
     std::string key_;

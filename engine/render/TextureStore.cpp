@@ -6,7 +6,9 @@ namespace eng {
 
 TextureStore::TextureStore(size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
-TextureStore::~TextureStore() { Clear(); }
+TextureStore::~TextureStore() {
+    Clear();
+}
 
 const Texture* TextureStore::Find(const std::string& key, uint64_t frame) {
     const auto found = index_.find(key);
@@ -35,7 +37,8 @@ const Texture* TextureStore::Insert(const std::string& key, Texture texture, uin
 }
 
 void TextureStore::Clear() {
-    for (Entry& entry : entries_) Destroy(entry);
+    for (Entry& entry : entries_)
+        Destroy(entry);
     entries_.clear();
     index_.clear();
     bytesUsed_ = 0;

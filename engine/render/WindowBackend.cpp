@@ -7,8 +7,7 @@
 
 namespace eng {
 
-std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options,
-                                                     std::string* error) {
+std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options, std::string* error) {
     auto fail = [error](const std::string& what) {
         if (error) *error = what + ": " + SDL_GetError();
         return nullptr;
@@ -28,16 +27,13 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
-                                        flags);
+    backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.size.x, options.size.y, flags);
     if (!backend->window_) return fail("cannot create the window");
 
-    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     backend->accelerated_ = backend->renderer_ != nullptr;
-    if (!backend->renderer_)
-        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer_) return fail("cannot create a renderer for the window");
 
     SDL_RenderSetLogicalSize(backend->renderer_, options.size.x, options.size.y);
@@ -52,7 +48,9 @@ WindowBackend::~WindowBackend() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void WindowBackend::Present() { SDL_RenderPresent(renderer_); }
+void WindowBackend::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 bool WindowBackend::SaveScreenshot(const std::string& path, std::string* error) {
     // Without a rect SDL reads the letterboxed picture, in window pixels. Its
@@ -65,11 +63,11 @@ bool WindowBackend::SaveScreenshot(const std::string& path, std::string* error) 
     const int w = std::min(outW, int(logicalSize_.x * scaleX));
     const int h = std::min(outH, int(logicalSize_.y * scaleY));
     SDL_Surface* buffer = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = buffer && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                             buffer->pixels, buffer->pitch) == 0;
-    SDL_Surface* picture = ok ? SDL_CreateRGBSurfaceWithFormatFrom(buffer->pixels, w, h, 32, buffer->pitch,
-                                                                   SDL_PIXELFORMAT_ARGB8888)
-                              : nullptr;
+    bool ok = buffer &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, buffer->pixels, buffer->pitch) == 0;
+    SDL_Surface* picture =
+        ok ? SDL_CreateRGBSurfaceWithFormatFrom(buffer->pixels, w, h, 32, buffer->pitch, SDL_PIXELFORMAT_ARGB8888)
+           : nullptr;
     ok = picture && IMG_SavePNG(picture, path.c_str()) == 0;
     if (!ok && error) *error = "cannot write " + path + ": " + SDL_GetError();
     if (picture) SDL_FreeSurface(picture);

@@ -19,8 +19,7 @@ class WindowBackend : public RenderBackend {
 public:
     // Starts SDL's video subsystem (stopped again by the destructor). nullptr
     // and the reason on failure, e.g. when there is no display.
-    static std::unique_ptr<WindowBackend> Create(const WindowOptions& options,
-                                                 std::string* error);
+    static std::unique_ptr<WindowBackend> Create(const WindowOptions& options, std::string* error);
     ~WindowBackend() override;
 
     Vec2Int OutputSize() const override { return logicalSize_; }

@@ -1,6 +1,6 @@
-#include "engine/render/CameraView.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/CameraView.h"
 
 namespace eng {
 namespace {
@@ -33,8 +33,7 @@ TEST_P(CameraViewShapes, WorldAndScreenRoundTrip) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CameraViewShapes,
-                         testing::Values(Vec2Int{1600, 740}, Vec2Int{1080, 1920}));
+INSTANTIATE_TEST_SUITE_P(Shapes, CameraViewShapes, testing::Values(Vec2Int{1600, 740}, Vec2Int{1080, 1920}));
 
 }  // namespace
 }  // namespace eng

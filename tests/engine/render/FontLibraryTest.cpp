@@ -1,8 +1,7 @@
-#include "engine/render/FontLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderQueue.h"
@@ -19,13 +18,12 @@ struct ColumnSpan {
 void FindColours(SDL_Surface* surface, ColumnSpan& red, ColumnSpan& blue) {
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
-            ColumnSpan* span = (r > 160 && g < 60 && b < 60) ? &red
-                             : (b > 160 && r < 60 && g < 60) ? &blue : nullptr;
+            ColumnSpan* span = (r > 160 && g < 60 && b < 60) ? &red : (b > 160 && r < 60 && g < 60) ? &blue : nullptr;
             if (!span) continue;
             if (span->first < 0 || x < span->first) span->first = x;
             span->last = std::max(span->last, x);

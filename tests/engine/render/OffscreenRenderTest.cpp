@@ -25,13 +25,12 @@ SDL_Color PixelAt(SDL_Surface* surface, int x, int y) {
 }
 
 bool Near(SDL_Color c, int r, int g, int b, int tolerance = 12) {
-    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance &&
-           std::abs(c.b - b) <= tolerance;
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
 std::string Describe(SDL_Color c) {
-    return "rgba(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
-           "," + std::to_string(c.a) + ")";
+    return "rgba(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + ")";
 }
 
 constexpr Color kBackground{0, 0, 0.25f, 1};  // (0, 0, 64)
@@ -100,8 +99,7 @@ struct Orientation {
     SDL_Point red;  // where the fixture's red dot lands
 };
 
-class OffscreenOrientation : public OffscreenRender,
-                             public testing::WithParamInterface<Orientation> {};
+class OffscreenOrientation : public OffscreenRender, public testing::WithParamInterface<Orientation> {};
 
 TEST_P(OffscreenOrientation, PutsTheArtTheRightWayRound) {
     SpriteDraw draw = Square();
@@ -122,9 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OffscreenOrientation,
                                          Orientation{"FlipY", false, true, 0, {62, 87}},
                                          Orientation{"QuarterTurn", false, false, 90, {62, 87}},
                                          Orientation{"HalfTurn", false, false, 180, {137, 87}}),
-                         [](const testing::TestParamInfo<Orientation>& info) {
-                             return info.param.name;
-                         });
+                         [](const testing::TestParamInfo<Orientation>& info) { return info.param.name; });
 
 TEST_F(OffscreenRender, LaterLayersAndOrdersDrawOnTop) {
     SpriteDraw red;

@@ -1,9 +1,8 @@
-#include "engine/render/RenderQueue.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/RenderTestSupport.h"
 
 namespace eng {
@@ -24,7 +23,8 @@ protected:
     }
     std::vector<const Texture*> DrawnTextures() const {
         std::vector<const Texture*> drawn;
-        for (const NullBackend::DrawRecord& record : backend.Draws()) drawn.push_back(record.texture);
+        for (const NullBackend::DrawRecord& record : backend.Draws())
+            drawn.push_back(record.texture);
         return drawn;
     }
     void Frame() {
@@ -76,16 +76,16 @@ TEST_F(RenderQueueNull, BatchesConsecutiveQuadsOfOneTexture) {
 
 TEST_F(RenderQueueNull, DropsWhatIsOffScreen) {
     queue.Submit(Sprite(a, 0, 0, {0, 0}));
-    queue.Submit(Sprite(b, 0, 0, {5.4f, 0}));     // half over the right edge: drawn
-    queue.Submit(Sprite(c, 0, 0, {5.6f, 0}));     // just past it
-    queue.Submit(Sprite(c, 0, 0, {0, -3.1f}));    // below
+    queue.Submit(Sprite(b, 0, 0, {5.4f, 0}));   // half over the right edge: drawn
+    queue.Submit(Sprite(c, 0, 0, {5.6f, 0}));   // just past it
+    queue.Submit(Sprite(c, 0, 0, {0, -3.1f}));  // below
     SpriteDraw turned = Sprite(c, 0, 0, {5.6f, 0});
     turned.size = {3, 0.2f};
     turned.pivot = {0, 0.5f};
-    turned.rotationDeg = 180;                     // swings back into view
+    turned.rotationDeg = 180;  // swings back into view
     queue.Submit(turned);
     SpriteDraw missingArt;
-    missingArt.svgPath = "nowhere/never.svg";     // off-screen: the file is not even read
+    missingArt.svgPath = "nowhere/never.svg";  // off-screen: the file is not even read
     missingArt.position = {40, 0};
     queue.Submit(missingArt);
     Log::Clear();

@@ -1,8 +1,7 @@
-#include "engine/render/SvgSize.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/SvgSize.h"
 
 namespace eng {
 namespace {
@@ -41,33 +40,26 @@ INSTANTIATE_TEST_SUITE_P(
         SvgSizeCase{"InchesAt96Dpi", R"(<svg width="2in" height="1in"/>)", true, 192, 96},
         SvgSizeCase{"ViewBoxOnly", R"(<svg viewBox="0 0 300 150">)", true, 300, 150},
         SvgSizeCase{"ViewBoxWithCommas", R"(<svg viewBox="-10,-10,40,20">)", true, 40, 20},
-        SvgSizeCase{"PercentFallsBackToViewBox",
-                    R"(<svg width="100%" height="100%" viewBox="0 0 64 32">)", true, 64, 32},
-        SvgSizeCase{"WidthOnlyTakesViewBoxShape", R"(<svg width="200" viewBox="0 0 100 50">)",
-                    true, 200, 100},
+        SvgSizeCase{"PercentFallsBackToViewBox", R"(<svg width="100%" height="100%" viewBox="0 0 64 32">)", true, 64,
+                    32},
+        SvgSizeCase{"WidthOnlyTakesViewBoxShape", R"(<svg width="200" viewBox="0 0 100 50">)", true, 200, 100},
         SvgSizeCase{"NamespacedRoot", R"(<svg:svg width="10" height="20">)", true, 10, 20},
-        SvgSizeCase{"MissingSize", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)",
-                    false, 0, 0, "no width/height"},
-        SvgSizeCase{"PercentWithoutViewBox", R"(<svg width="100%" height="50%">)", false, 0, 0,
+        SvgSizeCase{"MissingSize", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)", false, 0, 0,
                     "no width/height"},
-        SvgSizeCase{"UnknownUnit", R"(<svg width="12furlongs" height="1">)", false, 0, 0,
-                    "unreadable width"},
+        SvgSizeCase{"PercentWithoutViewBox", R"(<svg width="100%" height="50%">)", false, 0, 0, "no width/height"},
+        SvgSizeCase{"UnknownUnit", R"(<svg width="12furlongs" height="1">)", false, 0, 0, "unreadable width"},
         SvgSizeCase{"ZeroSize", R"(<svg width="0" height="10">)", false, 0, 0, "out of range"},
-        SvgSizeCase{"BadViewBox", R"(<svg viewBox="0 0 wide tall">)", false, 0, 0,
-                    "unreadable viewBox"},
-        SvgSizeCase{"OtherRoot", "<html><svg width=\"1\" height=\"1\"></html>", false, 0, 0,
-                    "root element is <html>"},
+        SvgSizeCase{"BadViewBox", R"(<svg viewBox="0 0 wide tall">)", false, 0, 0, "unreadable viewBox"},
+        SvgSizeCase{"OtherRoot", "<html><svg width=\"1\" height=\"1\"></html>", false, 0, 0, "root element is <html>"},
         SvgSizeCase{"Garbage", "\x01\x02 binary \xff\xfe junk", false, 0, 0, "no <svg>"},
         SvgSizeCase{"Empty", "", false, 0, 0, "no <svg>"},
-        SvgSizeCase{"TruncatedTag", R"(<svg width="100" height="1)", false, 0, 0,
-                    "does not end"},
-        SvgSizeCase{"UnquotedValue", R"(<svg width=100 height=100>)", false, 0, 0,
-                    "malformed attribute"}),
+        SvgSizeCase{"TruncatedTag", R"(<svg width="100" height="1)", false, 0, 0, "does not end"},
+        SvgSizeCase{"UnquotedValue", R"(<svg width=100 height=100>)", false, 0, 0, "malformed attribute"}),
     [](const testing::TestParamInfo<SvgSizeCase>& info) { return info.param.name; });
 
 TEST(SvgSizeParse, TagMustEndWithinTheHeader) {
-    const std::string text = "<svg width=\"10\" height=\"10\" data-x=\"" +
-                             std::string(size_t(kSvgHeaderBytes), 'x') + "\">";
+    const std::string text =
+        "<svg width=\"10\" height=\"10\" data-x=\"" + std::string(size_t(kSvgHeaderBytes), 'x') + "\">";
     EXPECT_FALSE(ParseSvgSize(text).ok);
 }
 

@@ -1,6 +1,6 @@
-#include "engine/render/TextMarkup.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/TextMarkup.h"
 
 namespace eng {
 namespace {
@@ -34,31 +34,26 @@ TEST_P(ColorMarkup, SplitsIntoRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColorMarkup,
     testing::Values(
-        MarkupCase{"Plain", "Press E", {{"Press E", kBase}}},
-        MarkupCase{"Empty", "", {}},
-        MarkupCase{"Named", "Find the <color=green>Key</color>!",
-                   {{"Find the ", kBase}, {"Key", kGreen}, {"!", kBase}}},
+        MarkupCase{"Plain", "Press E", {{"Press E", kBase}}}, MarkupCase{"Empty", "", {}},
+        MarkupCase{
+            "Named", "Find the <color=green>Key</color>!", {{"Find the ", kBase}, {"Key", kGreen}, {"!", kBase}}},
         MarkupCase{"NameAnyCase", "<color=RED>a</color>", {{"a", kRed}}},
         MarkupCase{"QuotedName", "<color=\"blue\">a</color>", {{"a", kBlue}}},
         MarkupCase{"HexKeepsBaseAlpha", "<color=#FF0000>a</color>", {{"a", kRed}}},
-        MarkupCase{"HexWithAlpha", "<color=#0000ff80>a</color>",
-                   {{"a", Color{0, 0, 1, 128 / 255.0f}}}},
-        MarkupCase{"Nested", "<color=red>a<color=blue>b</color>c</color>d",
+        MarkupCase{"HexWithAlpha", "<color=#0000ff80>a</color>", {{"a", Color{0, 0, 1, 128 / 255.0f}}}},
+        MarkupCase{"Nested",
+                   "<color=red>a<color=blue>b</color>c</color>d",
                    {{"a", kRed}, {"b", kBlue}, {"c", kRed}, {"d", kBase}}},
-        MarkupCase{"SameColourMerges", "<color=red>a</color><color=#ff0000>b</color>",
-                   {{"ab", kRed}}},
+        MarkupCase{"SameColourMerges", "<color=red>a</color><color=#ff0000>b</color>", {{"ab", kRed}}},
         MarkupCase{"UnknownTagIsText", "<b>bold</b>", {{"<b>bold</b>", kBase}}},
-        MarkupCase{"UnknownColourIsText", "<color=chartreuse>x</color>",
-                   {{"<color=chartreuse>x</color>", kBase}}},
+        MarkupCase{"UnknownColourIsText", "<color=chartreuse>x</color>", {{"<color=chartreuse>x</color>", kBase}}},
         MarkupCase{"BadHexIsText", "<color=#12345>x</color>", {{"<color=#12345>x</color>", kBase}}},
-        MarkupCase{"UnclosedIsText", "<color=red>never closed",
-                   {{"<color=red>never closed", kBase}}},
+        MarkupCase{"UnclosedIsText", "<color=red>never closed", {{"<color=red>never closed", kBase}}},
         MarkupCase{"UnterminatedTagIsText", "a <color=red", {{"a <color=red", kBase}}},
         MarkupCase{"StrayCloseIsText", "a</color>b", {{"a</color>b", kBase}}},
-        MarkupCase{"OuterUnclosedInnerKept", "<color=red>a<color=blue>b</color>",
-                   {{"<color=red>a", kBase}, {"b", kBlue}}},
-        MarkupCase{"LessThanInText", "3 < 4 <color=red>ok</color>",
-                   {{"3 < 4 ", kBase}, {"ok", kRed}}}),
+        MarkupCase{
+            "OuterUnclosedInnerKept", "<color=red>a<color=blue>b</color>", {{"<color=red>a", kBase}, {"b", kBlue}}},
+        MarkupCase{"LessThanInText", "3 < 4 <color=red>ok</color>", {{"3 < 4 ", kBase}, {"ok", kRed}}}),
     [](const testing::TestParamInfo<MarkupCase>& info) { return info.param.name; });
 
 }  // namespace

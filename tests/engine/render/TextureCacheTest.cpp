@@ -1,9 +1,8 @@
-#include "engine/render/TextureCache.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 namespace {
@@ -47,7 +46,8 @@ TEST(TextureCache, EvictsLeastRecentlyUsedButNeverWhatThisFrameUses) {
 
     backend.BeginFrame({});
     std::vector<const Texture*> sameFrame;
-    for (int px : sizes) sameFrame.push_back(cache.GetSvg(square, px, px));
+    for (int px : sizes)
+        sameFrame.push_back(cache.GetSvg(square, px, px));
     EXPECT_EQ(cache.Count(), 4u);  // over budget, but all in use
     for (size_t i = 0; i < sameFrame.size(); ++i)
         EXPECT_EQ(sameFrame[i]->width, TextureCache::QuantiseSize(sizes[i]));
