@@ -62,6 +62,15 @@ bool PollQuit() {
     return quit;
 }
 
+// On the desktop a requested resolution becomes the window's logical size;
+// the window goes full screen only when the player asked for it (--fullscreen).
+void ApplyRequestedResolution(eng::WindowBackend& window, eng::Screen& screen) {
+    if (screen.requestedWidth <= 0 || screen.requestedHeight <= 0) return;
+    window.SetLogicalSize({screen.requestedWidth, screen.requestedHeight});
+    screen.width = window.OutputSize().x;
+    screen.height = window.OutputSize().y;
+}
+
 }  // namespace
 
 int RunGame(int argc, char** argv) {
@@ -78,6 +87,7 @@ int RunGame(int argc, char** argv) {
         return 1;
     }
     const bool windowed = options.screenshot.empty() && !options.headless;
+    auto* window = dynamic_cast<eng::WindowBackend*>(backend.get());
 
     eng::RuntimeConfig config;
     config.contentRoot = options.contentDir.empty() ? GAME_CONTENT_DIR : options.contentDir;
@@ -115,6 +125,7 @@ int RunGame(int argc, char** argv) {
             runtime.Step(double(now - last) / frequency);
             last = now;
             ++framesRun;
+            if (window) ApplyRequestedResolution(*window, runtime.screen());
             if (runtime.sceneLoadFailed()) {
                 std::fprintf(stderr, "%s\n", runtime.lastError().c_str());
                 status = 3;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/FieldIO.h"
 
@@ -15,7 +17,14 @@ public:
         Field{"backgroundColor", &Camera::backgroundColor},
     };
 
+    // The first enabled camera on an active object, in the order they were enabled.
     static Camera* main();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static std::vector<Camera*>& Live();
 };
 
 }  // namespace eng

@@ -75,4 +75,10 @@ bool WindowBackend::SaveScreenshot(const std::string& path, std::string* error) 
     return ok;
 }
 
+void WindowBackend::SetLogicalSize(Vec2Int size) {
+    if (size.x <= 0 || size.y <= 0 || size == logicalSize_) return;
+    logicalSize_ = size;
+    SDL_RenderSetLogicalSize(renderer_, size.x, size.y);
+}
+
 }  // namespace eng

@@ -27,6 +27,9 @@ public:
     bool SaveScreenshot(const std::string& path, std::string* error) override;
 
     SDL_Window* Window() const { return window_; }
+    // The size the picture is drawn at; the window scales it to fit, keeping its shape.
+    void SetLogicalSize(Vec2Int size);
+
     // False when only the software renderer could be had.
     bool IsAccelerated() const { return accelerated_; }
 

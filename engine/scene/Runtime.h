@@ -75,12 +75,10 @@ public:
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Scene* scene : loadedScenes()) {
-            for (const auto& root : scene->roots()) {
-                if (T* t = FindIn<T>(*root, includeInactive)) return t;
-            }
+        for (const auto& scene : scenes_) {
+            if (T* t = FindInScene<T>(*scene, includeInactive)) return t;
         }
-        return nullptr;
+        return persistentScene_ ? FindInScene<T>(*persistentScene_, includeInactive) : nullptr;
     }
 
     // One whole frame. realSeconds is ignored in fixed-step mode.
@@ -93,6 +91,13 @@ public:
     void OnObjectDeactivated(GameObject& object);
 
 private:
+    template <class T>
+    static T* FindInScene(const Scene& scene, bool includeInactive) {
+        for (const auto& root : scene.roots()) {
+            if (T* t = FindIn<T>(*root, includeInactive)) return t;
+        }
+        return nullptr;
+    }
     template <class T>
     static T* FindIn(const GameObject& object, bool includeInactive) {
         if (!includeInactive && !object.activeSelf()) return nullptr;

@@ -35,17 +35,6 @@ void GameManager::WireProfile() {
 }
 
 void GameManager::LoadProfile() {
-    eng::ProfileFileStore& store = eng::Runtime::Current().storage().profiles();
-    userData_ = UserData();
-    // A missing file is reported by the store; an unreadable one is kept aside
-    // as .bad and the game goes on with a new profile.
-    if (std::optional<eng::SerialRecord> record = store.Load(UserData::kKey)) {
-        std::string problem;
-        if (std::optional<UserData> loaded = UserData::FromRecord(*record, &problem)) {
-            userData_ = *loaded;
-        } else {
-            store.KeepAside(UserData::kKey, problem);
-        }
-    }
+    userData_ = UserData::LoadOrCreate(eng::Runtime::Current().storage().profiles());
     WireProfile();
 }

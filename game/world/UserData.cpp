@@ -71,3 +71,12 @@ std::optional<UserData> UserData::FromRecord(const eng::SerialRecord& record, st
     }
     return data;
 }
+
+UserData UserData::LoadOrCreate(eng::ProfileFileStore& store) {
+    std::optional<eng::SerialRecord> record = store.Load(kKey);
+    if (!record) return UserData();
+    std::string problem;
+    if (std::optional<UserData> loaded = FromRecord(*record, &problem)) return *loaded;
+    store.KeepAside(kKey, problem);
+    return UserData();
+}

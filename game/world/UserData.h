@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/storage/BinarySerializer.h"
+#include "engine/storage/ProfileFileStore.h"
 #include "game/core/Enums.h"
 #include "game/core/Notifications.h"
 
@@ -38,6 +39,10 @@ public:
     bool AddFlashLight(int32_t amount, bool save);
     int32_t GetItem(EPickable itemType) const;
     void Save() const;
+
+    // The stored profile, or a new one when there is none or it cannot be
+    // used (the store then keeps the bad file aside and says why).
+    static UserData LoadOrCreate(eng::ProfileFileStore& store);
 
     eng::SerialRecord ToRecord() const;
     // Exactly the four named counters, none negative; otherwise what is wrong.

@@ -14,6 +14,8 @@ struct LoaderCase {
     std::vector<std::string> expected;  // all must appear in the message
 };
 
+void PrintTo(const LoaderCase& c, std::ostream* os) { *os << c.name; }
+
 class LoaderErrors : public ::testing::TestWithParam<LoaderCase> {};
 
 const LoaderCase kCases[] = {

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Runtime.h"
+#include "engine/storage/TempFolder.h"
+#include "game/GameTypes.h"
+
+// The shipped play scene, headless, as the game runs it.
+class BenchGame {
+public:
+    BenchGame() : runtime_(Config(data_.Path())), renderSystem_(backend_) {
+        eng::Log::SetEcho(false);
+        RegisterGameTypes();
+        runtime_.AddSystem(eng::FrameStage::Render, &renderSystem_);
+        runtime_.SetBuildScenes({"scenes/Startup", "scenes/GamePlay"});
+        ok_ = runtime_.LoadScene(0) && runtime_.LoadScene("GamePlay");
+    }
+    bool ok() const { return ok_; }
+    void Step() { runtime_.Step(1.0 / 60); }
+    eng::Runtime& runtime() { return runtime_; }
+
+private:
+    static eng::RuntimeConfig Config(const std::string& dataDir) {
+        eng::RuntimeConfig config;
+        config.contentRoot = GAME_CONTENT_DIR;
+        config.dataDir = dataDir;
+        config.fixedStep = true;
+        config.seed = 7;
+        return config;
+    }
+    TempFolder data_;
+    eng::Runtime runtime_;
+    eng::NullBackend backend_;
+    eng::RenderSystem renderSystem_;
+    bool ok_ = false;
+};
