@@ -8,6 +8,9 @@
 #include "app/Options.h"
 #include "app/Report.h"
 #include "engine/core/Log.h"
+#include "engine/EngineSystems.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -53,11 +56,13 @@ std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::str
     return eng::WindowBackend::Create(window, error);
 }
 
-bool PollQuit() {
+// Hands the window's events to the input stage; true when the window closes.
+bool PollEvents(eng::InputSystem& input) {
     SDL_Event event;
     bool quit = false;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) quit = true;
+        input.HandleEvent(event);
     }
     return quit;
 }
@@ -97,12 +102,28 @@ int RunGame(int argc, char** argv) {
     config.screenWidth = backend->OutputSize().x;
     config.screenHeight = backend->OutputSize().y;
 
+    eng::AudioDeviceOptions audioOptions;
+    audioOptions.silent = !windowed;
+    std::unique_ptr<eng::AudioDevice> audio = eng::AudioDevice::Open(audioOptions);
+    eng::AudioDevice::SetCurrent(audio.get());
+
     int framesRun = 0;
     int status = 0;
     {
         eng::Runtime runtime(config);
+        eng::EngineSystems systems(runtime);
+        eng::InputSystem& input = systems.input;
         eng::RenderSystem renderSystem(*backend);
         runtime.AddSystem(eng::FrameStage::Render, &renderSystem);
+        if (!options.inputScript.empty()) {
+            eng::InputScriptError scriptError;
+            std::optional<eng::InputScript> script = eng::InputScript::Load(options.inputScript, &scriptError);
+            if (!script) {
+                std::fprintf(stderr, "%s\n", scriptError.message.c_str());
+                return 2;
+            }
+            input.SetScript(std::move(*script));
+        }
 
         std::vector<std::string> scenes;
         if (!ReadBuildScenes(runtime, &scenes, &error)) {
@@ -110,15 +131,12 @@ int RunGame(int argc, char** argv) {
             return 3;
         }
         runtime.SetBuildScenes(scenes);
-        if (!runtime.LoadScene(0)) {
-            std::fprintf(stderr, "%s\n", runtime.lastError().c_str());
-            return 3;
-        }
+        if (!runtime.LoadScene(0)) return 3;  // the loader has said why
 
         uint64_t last = SDL_GetPerformanceCounter();
         const double frequency = double(SDL_GetPerformanceFrequency());
         while (options.frames == 0 || framesRun < options.frames) {
-            if (windowed && PollQuit()) break;
+            if (windowed && PollEvents(input)) break;
             if (!options.screenshot.empty() && framesRun + 1 == options.frames)
                 renderSystem.RequestScreenshot(options.screenshot);
             const uint64_t now = SDL_GetPerformanceCounter();
@@ -127,7 +145,6 @@ int RunGame(int argc, char** argv) {
             ++framesRun;
             if (window) ApplyRequestedResolution(*window, runtime.screen());
             if (runtime.sceneLoadFailed()) {
-                std::fprintf(stderr, "%s\n", runtime.lastError().c_str());
                 status = 3;
                 break;
             }
@@ -136,5 +153,6 @@ int RunGame(int argc, char** argv) {
         if (!options.report.empty() && !WriteReport(options.report, BuildReport(runtime, framesRun)) && status == 0)
             status = 1;
     }
+    eng::AudioDevice::SetCurrent(nullptr);
     return status;
 }

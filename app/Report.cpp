@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/player/Player.h"
@@ -38,7 +39,8 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
             report["player"] = {{"x", player->pos.x},
                                 {"y", player->pos.y},
                                 {"facing", player->axisDir.x},
-                                {"inputFrozen", player->inputFrozen}};
+                                {"state", player->stateName()},
+                                {"inputFrozen", player->inputFrozen()}};
         }
     }
     if (GameManager* manager = GameManager::instance()) {
@@ -48,6 +50,7 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
                              {"lockpick", profile.lockpick()},
                              {"flashLight", profile.flashLight()}};
     }
+    report["sounds"] = eng::AudioDevice::Current().startCounts();
     report["log"] = eng::Log::Lines();
     return report.dump(2);
 }

@@ -1,10 +1,14 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/nav/NavGrid.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiTypes.h"
 
 namespace eng {
 
@@ -15,6 +19,12 @@ void RegisterEngineTypes() {
     RegisterComponent<TextRenderer>("TextRenderer");
     // nav
     RegisterComponent<NavGrid>("NavGrid");
+    // ui
+    RegisterUiTypes();
+    // physics, audio, animation
+    RegisterPhysicsTypes();
+    RegisterAudioTypes();
+    RegisterAnimTypes();
 }
 
 }  // namespace eng

@@ -11,7 +11,12 @@
 #include "game/furniture/VisibleItem.h"
 #include "game/furniture/Windows.h"
 #include "game/monsters/Monster.h"
+#include "game/audio/SoundManager.h"
+#include "game/player/DungeonPlayerController.h"
+#include "game/player/InputManager.h"
 #include "game/player/Player.h"
+#include "game/player/StateMachine.h"
+#include "game/player/VJoystick.h"
 #include "game/ui/FakeLoad.h"
 #include "game/ui/NotifiItemManager.h"
 #include "game/ui/PlayBtn.h"
@@ -53,6 +58,14 @@ void RegisterGameTypes() {
 
     // player
     RegisterComponent<Player>("Player");
+    RegisterComponent<StateMachine>("StateMachine");
+    RegisterComponent<InputManager>("InputManager");
+    RegisterComponent<VJoystick>("VJoystick");
+    RegisterComponent<DungeonPlayerController>("DungeonPlayerController");
+
+    // audio
+    RegisterComponent<SoundManager>("SoundManager");
+    methods.Register<SoundManager>("PlayMusic", &SoundManager::PlayMusic);
 
     // furniture
     RegisterComponent<Furniture>("Furniture");

@@ -9,6 +9,10 @@
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/anim/SkeletonLoader.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/LayerMatrix.h"
 #include "game/GameTypes.h"
 
 namespace {
@@ -53,6 +57,12 @@ int main(int argc, char** argv) {
             check("scene", assetPath, [&] { eng::SceneLoader::LoadSceneRoots(assets, assetPath); });
         } else if (assetPath.rfind("data/", 0) == 0) {
             check("data", assetPath, [&] { assets.CheckData(assetPath); });
+        } else if (assetPath.rfind("skeletons/", 0) == 0) {
+            check("skeleton", assetPath, [&] { eng::SkeletonLoader::Load(assets, assetPath); });
+        } else if (assetPath.rfind("sounds/", 0) == 0) {
+            check("sound", assetPath, [&] { eng::AudioClipLibrary::Load(assets, assetPath); });
+        } else if (assetPath == "settings/physics") {
+            check("settings", assetPath, [&] { eng::LayerMatrix::Load(assets); });
         } else if (assetPath.rfind("settings/", 0) == 0) {
             check("settings", assetPath, [&] { assets.ReadJson(assetPath, ".json"); });
         }

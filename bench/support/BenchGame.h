@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/EngineSystems.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -11,7 +12,7 @@
 // The shipped play scene, headless, as the game runs it.
 class BenchGame {
 public:
-    BenchGame() : runtime_(Config(data_.Path())), renderSystem_(backend_) {
+    BenchGame() : runtime_(Config(data_.Path())), systems_(runtime_), renderSystem_(backend_) {
         eng::Log::SetEcho(false);
         RegisterGameTypes();
         runtime_.AddSystem(eng::FrameStage::Render, &renderSystem_);
@@ -33,6 +34,7 @@ private:
     }
     TempFolder data_;
     eng::Runtime runtime_;
+    eng::EngineSystems systems_;
     eng::NullBackend backend_;
     eng::RenderSystem renderSystem_;
     bool ok_ = false;

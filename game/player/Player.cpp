@@ -1,23 +1,81 @@
 #include "game/player/Player.h"
 
+#include <cmath>
+
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/GameCore.h"
+#include "game/furniture/Furniture.h"
+#include "game/furniture/PickableItem.h"
+#include "game/furniture/VisibleItem.h"
+#include "game/player/StateMachine.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+
+namespace {
+
+// Counter-clockwise positive, in degrees, as the contact rules measure it.
+float SignedAngle(eng::Vec2 from, eng::Vec2 to) {
+    const double cross = double(from.x) * to.y - double(from.y) * to.x;
+    const double dot = double(from.x) * to.x + double(from.y) * to.y;
+    if (double(from.Length()) * double(to.Length()) < 1e-15) return 0;
+    return float(std::atan2(cross, dot) * 180.0 / 3.14159265358979323846);
+}
+
+float UnsignedAngle(eng::Vec2 from, eng::Vec2 to) { return std::fabs(SignedAngle(from, to)); }
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-4f; }
+
+bool IsWholeQuarterTurn(float degrees) {
+    const float quarter = degrees / 90.0f;
+    return Near(quarter, std::round(quarter));
+}
+
+int Sign(float v) { return v < 0 ? -1 : 1; }
+
+}  // namespace
+
+eng::Vec2 Player::boxSize() const { return col ? col->size : colSize_; }
+
+bool Player::inputFrozen() const { return !stateMachine || stateMachine->inputFrozen(); }
+
+const char* Player::stateName() const { return stateMachine ? stateMachine->currentStateName() : "none"; }
+
+void Player::ResizeCollider() {
+    colSize_ = originColSize * ratio;
+    if (col) col->size = colSize_;
+}
+
+void Player::TakeScale() {
+    scale = {ratio * float(axisDir.x), ratio, ratio};
+    if (graphic) graphic->localScale = scale;
+}
 
 void Player::WakeUp(Room* room) {
     currentRoom = room;
     gameObject().SetActive(true);
-    inputFrozen = true;
-    raySpaceOffset = colSize_ / 2 - eng::Vec2{skinWidth, skinWidth};
+    if (stateMachine) stateMachine->WakeUp(this);
+    raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
     axisDir = {1, 0};
     movementRatio = 1;
     if (graphic) graphic->localPosition = {0, 0, 0};
     Entered();
+    if (PickableItem* held = currentHoldItem.get()) {
+        TellWalkingStates(EPickable::Null);
+        eng::Runtime::Current().Destroy(&held->gameObject());
+        currentHoldItem = nullptr;
+    }
+    hidden = pepsi = false;
+    scanning = true;
+    isPickingItem = false;
+    lastScanFurniture = nullptr;
+    goingThroughDoor = false;
 }
 
-void Player::Ready() { inputFrozen = false; }
-
-void Player::Victory() { inputFrozen = true; }
+void Player::Ready() {
+    if (stateMachine) stateMachine->Ready();
+}
 
 void Player::Appear(Room* room) {
     if (!room) return;
@@ -39,16 +97,354 @@ void Player::Entered() {
     }
 }
 
-void Player::ApplyScale() {
-    scale = {ratio * float(axisDir.x), ratio, ratio};
-    if (graphic) graphic->localScale = scale;
-}
-
 void Player::SetPos(eng::Vec2 position) {
     pos = oldPos = position;
     ratio = currentRoom ? currentRoom->GetSpaceRatio(pos.y) : 1.0f;
-    colSize_ = originColSize * ratio;
-    raySpaceOffset = (colSize_ - eng::Vec2{skinWidth, skinWidth}) / 2;
-    ApplyScale();
+    ResizeCollider();
+    // Half the skin only; the next movement step restores the full one.
+    raySpaceOffset = (boxSize() - eng::Vec2{skinWidth, skinWidth}) / 2;
+    TakeScale();
     transform().SetPosition({pos.x, pos.y, 0});
 }
+
+void Player::Move(eng::Vec2 direction) {
+    if (pepsi) return;
+    controlDir = direction;
+    if (goingThroughDoor) {
+        Look(direction);
+        return;
+    }
+    if (direction.x + direction.y != 0) lookDir = direction;
+    if (direction.x != 0) axisDir.x = Sign(direction.x);
+    if (direction.y != 0) axisDir.y = Sign(direction.y);
+    ratio = currentRoom ? currentRoom->GetSpaceRatio(pos.y) : 1.0f;
+    velocity.x = movementRatio * ratio * direction.x * movementSpeed;
+    velocity.y = movementRatio * ratio * direction.y * movementSpeed * (1 - std::cos(tiltAngle * eng::kDegToRad));
+}
+
+void Player::Look(eng::Vec2 direction) {
+    if (pepsi) return;
+    lookDir = direction;
+    axisDir = {Sign(direction.x), Sign(direction.y)};
+    velocity = {0, 0};
+    scale.x = ratio * float(axisDir.x);
+    if (graphic) graphic->localScale = scale;
+}
+
+void Player::CheckMove() {
+    if (pepsi) return;
+    newCheck();
+    LimitPos();
+    ResizeCollider();
+    raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
+    TakeScale();
+    transform().SetPosition({pos.x, pos.y, 0});
+    oldPos = pos;
+    if (scanning && entered) ScanItem();
+}
+
+void Player::newCheck() {
+    const float dt = eng::Time::Current().deltaTime();
+    const eng::Vec2 size = boxSize();
+    hitNgang = false;
+    changeVel = false;
+    rootPos = oldPos;
+    hitBox = raySpaceOffset * 2;
+
+    hit = eng::Physics::BoxCast(rootPos, hitBox, 0, {float(axisDir.x), 0}, skinWidth + std::fabs(velocity.x) * dt,
+                                obstacleLM);
+    if (hit) {
+        hitNgang = true;
+        angle = SignedAngle({-float(axisDir.x), 0}, hit.normal);
+        if (Near(angle, 0)) {
+            pos.x = hit.point.x - float(axisDir.x) * size.x / 2;
+        } else if (Near(std::fabs(angle), 180)) {
+            pos.x = hit.point.x + float(axisDir.x) * size.x / 2;
+        } else if (!IsWholeQuarterTurn(angle)) {
+            angle = SignedAngle(-velocity, hit.normal);
+            pos.x = hit.point.x - float(axisDir.x) * (skinWidth + size.x / 2);
+            const float s = std::sin(angle * eng::kDegToRad) * movementSpeed * ratio;
+            tmpVel = {-0.5f * hit.normal.y * s, 0.5f * hit.normal.x * s};
+            changeVel = true;
+            pos += tmpVel * dt;
+            checkY();
+        }
+    } else {
+        pos.x += velocity.x * dt;
+    }
+
+    oldPos = pos;
+    hitDoc = false;
+    hitBox = {1.99f * raySpaceOffset.x, 2 * raySpaceOffset.y};
+    const eng::Vec2 v = changeVel ? tmpVel : velocity;
+    hit = eng::Physics::BoxCast(rootPos, hitBox, 0, {0, v.y}, skinWidth + std::fabs(v.y) * dt, obstacleLM);
+    if (hit) {
+        hitDoc = true;
+        angle = SignedAngle({0, -float(axisDir.y)}, hit.normal);
+        if (Near(angle, 0)) {
+            pos.y = hit.point.y - float(axisDir.y) * size.y / 2;
+        } else if (Near(std::fabs(angle), 180)) {
+            pos.y = hit.point.y + float(axisDir.y) * size.y / 2;
+        }
+    }
+    if (!hitDoc && !changeVel) pos.y += velocity.y * dt;
+    oldPos.y = pos.y;
+}
+
+void Player::checkY() {
+    const float dt = eng::Time::Current().deltaTime();
+    hit = eng::Physics::BoxCast(pos, hitBox, 0, {0, tmpVel.y}, skinWidth + std::fabs(tmpVel.y) * dt, obstacleLM);
+    if (!hit) return;
+    if (Near(SignedAngle(-velocity, hit.normal), angle)) return;
+    pos -= tmpVel * dt;
+    if (!Near(UnsignedAngle({0, tmpVel.y}, -hit.normal), 0)) return;
+    pos.y = hit.point.y - float(Sign(tmpVel.y)) * boxSize().y / 2;
+}
+
+void Player::LimitPos() {
+    if (!currentRoom) return;
+    const eng::Vec2 limits = currentRoom->limitX(pos.y);
+    pos.x = eng::Clamp(pos.x, limits.x, limits.y);
+    const float roomY = currentRoom->transform().position().y;
+    const GamePlay* gamePlay = GamePlay::instance();
+    const eng::Vec2 rangeY = gamePlay ? gamePlay->data().romRangeY : eng::Vec2{-5.4f, -2.1f};
+    pos.y = eng::Clamp(pos.y, roomY + rangeY.x, roomY + rangeY.y);
+}
+
+void Player::GoingThroughDoor(bool value) {
+    goingThroughDoor = value;
+    if (value && stateMachine) stateMachine->ChangeState(stateMachine->idleState());
+}
+
+void Player::ExitCurrentRoom(Room* toRoom, eng::Vec2 disappearPos, eng::Vec2 startAppearPos, eng::Vec2 appearPos) {
+    entered = false;
+    if (!stateMachine) return;
+    stateMachine->goToOtherRoomState()->SetData(toRoom, disappearPos, startAppearPos, appearPos, carriedItem());
+    stateMachine->ChangeState(stateMachine->goToOtherRoomState());
+}
+
+void Player::Exit100Doors(eng::Vec2 disappearPos) {
+    entered = false;
+    if (!stateMachine) return;
+    stateMachine->goToOtherRoomState()->SetData(disappearPos, carriedItem());
+    stateMachine->ChangeState(stateMachine->goToOtherRoomState());
+}
+
+void Player::JustGoToTrapDoor(TrapDoor* trapDoor) {
+    if (currentRoom) currentRoom->PlayerGo2TrapDoor(trapDoor);
+    inPathRoom = currentRoom;
+}
+
+void Player::GoBackRightRoom() { inPathRoom = nullptr; }
+
+void Player::GetScared(float dirX, float delay, bool jumpBack) {
+    if (pepsi || hidden || !stateMachine) return;
+    if (stateMachine->currentState() == stateMachine->goToOtherRoomState()) return;
+    stateMachine->scaredState()->SetData(dirX, delay, jumpBack);
+    stateMachine->ChangeState(stateMachine->scaredState());
+}
+
+bool Player::CheckAvailableSpaceBehind(float distance) {
+    hit = eng::Physics::BoxCast(rootPos, hitBox, 0, {-float(axisDir.x), 0}, skinWidth + distance, obstacleLM);
+    return !hit;
+}
+
+void Player::ActiveScan(bool on) {
+    scanning = on;
+    lastScanFurniture = nullptr;
+}
+
+void Player::ScanItem() {
+    if (!currentRoom) return;
+    currentFurniture = currentRoom->ScanItem(lastScanFurniture.get(), lastInteractedFurniture.get());
+    if (currentFurniture == lastScanFurniture) return;
+    if (Furniture* found = currentFurniture.get()) {
+        found->Notifi(true);
+        if (lastScanFurniture) OutOfRangeLastItem();
+        lastScanFurniture = found;
+        return;
+    }
+    if (Furniture* last = lastScanFurniture.get()) {
+        if (last->CanInteract()) {
+            last->Notifi(false);
+        } else if (last->OutRange()) {
+            OutOfRangeLastItem();
+        }
+    }
+    if (Furniture* used = lastInteractedFurniture.get()) {
+        if (used->CanInteract()) {
+            used->Notifi(false);
+        } else if (used->OutRange()) {
+            OutOfRangeLastInteractedItem();
+        }
+    }
+}
+
+void Player::Interact() {
+    Furniture* furniture = currentFurniture.get();
+    if (!furniture) return;
+    Look({float(Sign(furniture->transform().position().x - pos.x)), 0});
+    if (lastInteractedFurniture && lastInteractedFurniture != furniture) lastInteractedFurniture->OutOfRange();
+    furniture->Interact();
+    if (furniture->interacted()) lastInteractedFurniture = furniture;
+}
+
+void Player::OutOfRangeLastItem() {
+    if (Furniture* furniture = lastScanFurniture.get()) furniture->OutOfRange();
+    lastScanFurniture = nullptr;
+}
+
+void Player::OutOfRangeLastInteractedItem() {
+    if (Furniture* furniture = lastInteractedFurniture.get()) furniture->OutOfRange();
+    lastInteractedFurniture = nullptr;
+}
+
+void Player::Hide(bool hide, std::optional<eng::Vec2> spot) {
+    hidden = hide;
+    if (hide) {
+        if (stateMachine) stateMachine->ChangeState(stateMachine->hideState());
+        if (aura && spot) aura->SetPosition({spot->x, spot->y, 0});
+    } else {
+        if (Furniture* furniture = currentFurniture.get()) furniture->Uninteract();
+        currentFurniture = lastScanFurniture = lastInteractedFurniture = nullptr;
+        if (aura) aura->localPosition = {0, 1.4f, 0};
+        // Without a hiding place to bring the character out, it comes out at once.
+        if (stateMachine && stateMachine->currentState() == stateMachine->hideState())
+            stateMachine->ChangeState(stateMachine->idleState());
+    }
+    if (currentRoom) currentRoom->GoDark(hidden);
+}
+
+void Player::AuraShine(bool shine) {
+    if (currentRoom) currentRoom->GoDark(shine);
+}
+
+void Player::TellWalkingStates(EPickable kind) {
+    if (!stateMachine || !stateMachine->idleState()) return;
+    stateMachine->idleState()->SetData(kind);
+    stateMachine->moveState()->SetData(kind);
+}
+
+void Player::TurnFlashLight(bool on, bool) {
+    if (flashLight) flashLight->SetActive(on);
+    if (!stateMachine || !stateMachine->idleState()) return;
+    stateMachine->idleState()->HoldFlashLight(on);
+    stateMachine->moveState()->HoldFlashLight(on);
+}
+
+EPickable Player::carriedItem() const { return currentHoldItem ? currentHoldItem->itemType : EPickable::Null; }
+
+eng::Transform* Player::getItemParent(EPickable itemType) {
+    const bool inHand = itemType == EPickable::Key || itemType == EPickable::Lockpick || itemType == EPickable::Coin ||
+                        itemType == EPickable::Vitamin_Bottle || itemType == EPickable::Flash_Light;
+    movementRatio = inHand ? 1.0f : 0.9f;
+    return inHand ? hand.get() : carryAnchor.get();
+}
+
+bool Player::PickItem(PickableItem* item, int32_t fixedCoin) {
+    if (!item) return false;
+    const bool consumable = !item->isHoldableItem();
+    if (currentHoldItem && !consumable) return false;
+    // A carried kind cannot land in the hand while another is flying to it.
+    if (isPickingItem && !consumable) return false;
+    eng::Transform* anchor = getItemParent(item->itemType);
+    if (!consumable) {
+        currentHoldItem = item;
+        TellWalkingStates(item->itemType);
+    }
+    eng::Ref<Player> self(this);
+    eng::Ref<PickableItem> flying(item);
+    auto arrive = [self, flying, fixedCoin] {
+        if (self && flying) self->Arrived(flying.get(), fixedCoin);
+    };
+    if (anchor) {
+        GameCore::MoveTo(item->transform(), *anchor, arrive, 2);
+    } else {
+        arrive();
+    }
+    return true;
+}
+
+void Player::Arrived(PickableItem* item, int32_t fixedCoin) {
+    GamePlay* gamePlay = GamePlay::instance();
+    SoundManager* sound = SoundManager::instance();
+    switch (item->itemType) {
+        case EPickable::Flash_Light:
+            if (!flashLightOn()) TurnFlashLight(true, false);
+            eng::Runtime::Current().Destroy(&item->gameObject());
+            break;
+        case EPickable::Vitamin_Bottle:
+            eng::Runtime::Current().Destroy(&item->gameObject());
+            break;
+        case EPickable::Coin:
+            if (gamePlay) gamePlay->CollectCoin(fixedCoin != 0 ? fixedCoin : gamePlay->data().getCoinPickValue());
+            eng::Runtime::Current().Destroy(&item->gameObject());
+            break;
+        default:
+            if (sound && gamePlay) sound->PlaySfx(gamePlay->data().pickItem, 0, 0.8f, false);
+            break;
+    }
+}
+
+void Player::PickVisibleItem(VisibleItem* pickItem) {
+    PickableItem* avatar = pickItem ? pickItem->avatar.get() : nullptr;
+    if (!avatar) return;
+    isPickingItem = true;
+    GamePlay* gamePlay = GamePlay::instance();
+    SoundManager* sound = SoundManager::instance();
+    if (PickableItem* carried = currentHoldItem.get()) {
+        if (sound && gamePlay) sound->PlaySfx(gamePlay->data().tossItem, 0, 0.8f, false);
+        VisibleItem* thrown = gamePlay ? gamePlay->GetVisibleItem(carried->itemType) : nullptr;
+        if (thrown) {
+            const eng::Vec3 from = hand ? hand->position() : transform().position();
+            thrown->transform().SetPosition(from);
+            eng::Ref<VisibleItem> landing(thrown);
+            eng::Ref<Room> room = currentRoom;
+            GameCore::JumpTo(thrown->transform(), pickItem->transform().position().xy(), [landing, room] {
+                if (!landing || !room) return;
+                landing->gameObject().SetParent(&room->gameObject());
+                room->VisibleItemPopOutSomeWhere();
+            }, 1.25f, 6, 0, true);
+        }
+        eng::Runtime::Current().Destroy(&carried->gameObject());
+        currentHoldItem = nullptr;
+    }
+    eng::Transform* anchor = getItemParent(avatar->itemType);
+    TellWalkingStates(avatar->itemType);
+    eng::Ref<Player> self(this);
+    eng::Ref<PickableItem> flying(avatar);
+    eng::Ref<VisibleItem> source(pickItem);
+    auto arrive = [self, flying, source] {
+        if (!self) return;
+        self->isPickingItem = false;
+        if (!flying) return;
+        self->currentHoldItem = flying;
+        if (source && self->currentRoom) self->currentRoom->AVisibleItemHasRemoved(source.get());
+        GamePlay* g = GamePlay::instance();
+        if (SoundManager* s = SoundManager::instance(); s && g) s->PlaySfx(g->data().pickItem, 0, 0.8f, false);
+    };
+    if (anchor) {
+        GameCore::MoveTo(avatar->transform(), *anchor, arrive, 2);
+    } else {
+        arrive();
+    }
+}
+
+PickableItem* Player::UseItem() {
+    GamePlay* gamePlay = GamePlay::instance();
+    if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
+        sound->PlaySfx(gamePlay->data().tossItem, 0, 0.8f, false);
+    PickableItem* item = currentHoldItem.get();
+    if (!item) return nullptr;
+    item->transform().SetParent(nullptr, true);
+    currentHoldItem = nullptr;
+    movementRatio = 1;
+    TellWalkingStates(EPickable::Key);
+    return item;
+}
+
+void Player::Pepsi() {
+    pepsi = true;
+    velocity = {0, 0};
+}
+

@@ -10,6 +10,7 @@
 #include "game/furniture/VisibleItem.h"
 #include "game/monsters/Monster.h"
 #include "game/player/Player.h"
+#include "game/player/StateMachine.h"
 #include "game/ui/NotifiItemManager.h"
 #include "game/ui/PlayBtn.h"
 #include "game/ui/SettingsUI.h"
@@ -83,7 +84,7 @@ void GamePlay::LetsGo() {
 }
 
 void GamePlay::Victory() {
-    if (player) player->Victory();
+    if (player && player->stateMachine) player->stateMachine->Ded();
     ShowObject(topUI, false);
     ShowObject(endGameUI, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/EngineSystems.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/TempFolder.h"
 #include "game/GameTypes.h"
@@ -12,7 +13,7 @@ class TestGame {
 public:
     explicit TestGame(std::string content = std::string(GAME_TEST_FIXTURES) + "/world", uint64_t seed = 1,
                       int width = 1600, int height = 740)
-        : runtime_(Config(std::move(content), seed, width, height)) {
+        : runtime_(Config(std::move(content), seed, width, height)), systems_(runtime_) {
         RegisterGameTypes();
         runtime_.SetBuildScenes({"scenes/Startup", "scenes/GamePlay"});
     }
@@ -24,6 +25,7 @@ public:
         for (int i = 0; i < frames; ++i) runtime_.Step(0);
     }
     eng::Runtime& runtime() { return runtime_; }
+    eng::EngineSystems& systems() { return systems_; }
     GamePlay& gamePlay() { return *GamePlay::instance(); }
     const std::string& dataDir() const { return data_.Path(); }
 
@@ -41,4 +43,5 @@ private:
 
     TempFolder data_;
     eng::Runtime runtime_;
+    eng::EngineSystems systems_;
 };

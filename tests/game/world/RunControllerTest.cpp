@@ -56,9 +56,9 @@ TEST_F(RunController, BuildsTheFirstGroupAndThePoolOfTrapRooms) {
     EXPECT_TRUE(player.gameObject().activeInHierarchy());
     EXPECT_EQ(player.gameObject().parent(), &start.gameObject());
     EXPECT_EQ(player.pos, (eng::Vec2{-3, -4.5f}));
-    EXPECT_TRUE(player.inputFrozen) << "input waits for the play button";
+    EXPECT_TRUE(player.inputFrozen()) << "input waits for the play button";
     g.LetsGo();
-    EXPECT_FALSE(player.inputFrozen);
+    EXPECT_FALSE(player.inputFrozen());
 }
 
 TEST_F(RunController, BuildsEachGroupOnceInARandomOrderWhenItsFirstDoorIsChecked) {

@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Ref.h"
+
+class Player;
+class StateMachine;
+class InputManager;
+
+// One behaviour of the character over time. The base update runs the
+// movement step; states listen to the joystick only while they are current.
+class State {
+public:
+    State(StateMachine& stateMachine, InputManager* inputManager, Player& player);
+    virtual ~State();
+
+    virtual const char* name() const = 0;
+    virtual void Enter() {}
+    virtual void Update();
+    virtual void Exit() {}
+
+protected:
+    // Subscriptions made here are dropped by Unsubscribe (every state's Exit).
+    void ListenLook(std::function<void(eng::Vec2)> handler);
+    void ListenMove(std::function<void(eng::Vec2)> handler);
+    void ListenStop(std::function<void()> handler);
+    void Unsubscribe();
+
+    StateMachine& stateMachine;
+    eng::Ref<InputManager> inputManager;
+    Player& player;
+
+private:
+    eng::Event<eng::Vec2>::Id lookId_ = 0, moveId_ = 0;
+    eng::Event<>::Id stopId_ = 0;
+};

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/TempFolder.h"
+#include "game/core/GameCore.h"
+#include "game/core/TimeManager.h"
+#include "support/TestGame.h"
+
+namespace {
+
+class MotionArc : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game.Start()); }
+    eng::Transform& NewObject(eng::Vec2 at) {
+        eng::GameObject& object = game.runtime().CreateObject("Flying");
+        object.transform().SetPosition({at.x, at.y, 0});
+        return object.transform();
+    }
+    TestGame game;
+};
+
+}  // namespace
+
+TEST_F(MotionArc, AJumpRisesAtMidFlightAndLandsOnItsTargetInHalfASecond) {
+    eng::Transform& t = NewObject({0, 0});
+    int landedAtFrame = -1;
+    int frame = 0;
+    GameCore::JumpTo(t, {2, 0}, [&] { landedAtFrame = frame; }, 1, 6, 0, true);
+    float highest = 0;
+    for (frame = 1; frame <= 40 && landedAtFrame < 0; ++frame) {
+        if (frame == 15) {
+            EXPECT_NEAR(t.position().x, 1.0f, 0.07f) << "x moves at constant speed";
+        }
+        highest = std::max(highest, t.position().y);
+        game.Step();
+    }
+    EXPECT_NEAR(highest, 0.75f, 0.01f);
+    EXPECT_EQ(t.position(), (eng::Vec3{2, 0, 0}));
+    EXPECT_NEAR(landedAtFrame, 30, 1) << "0.5 s at 60 frames a second";
+}
+
+TEST_F(MotionArc, TheSpeedRatioSetsTheDurationWhateverTheDistance) {
+    for (float distance : {1.0f, 9.0f}) {
+        eng::Transform& t = NewObject({0, 0});
+        int frames = 0;
+        bool landed = false;
+        GameCore::JumpTo(t, {distance, 1}, [&] { landed = true; }, 2, 6, 0, true);
+        while (!landed && frames < 100) {
+            game.Step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames, 15, 1) << distance;
+    }
+}
+
+TEST_F(MotionArc, ATargetStraightAboveIsReachedOnTheNextFrame) {
+    eng::Transform& t = NewObject({3, 0});
+    bool landed = false;
+    GameCore::JumpTo(t, {3, 2}, [&] { landed = true; });
+    EXPECT_FALSE(landed);
+    game.Step();
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(t.position(), (eng::Vec3{3, 2, 0}));
+}
+
+TEST_F(MotionArc, AHomingFlightEndsOnTheMovingTargetAndBecomesItsChild) {
+    eng::Transform& item = NewObject({0, 0});
+    eng::Transform& hand = NewObject({4, 1});
+    bool landed = false;
+    GameCore::MoveTo(item, hand, [&] { landed = true; }, 2);
+    for (int i = 0; i < 40 && !landed; ++i) {
+        hand.SetPosition({4 + 0.05f * float(i), 1, 0});
+        game.Step();
+    }
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(item.parent(), &hand);
+    EXPECT_EQ(item.localPosition, (eng::Vec3{0, 0, 0}));
+}
+
+TEST(Retention, CountsDistinctDaysFromTheFirstStart) {
+    TempFolder folder;
+    eng::KeyValueStore store(folder.File("settings.json"));
+    store.Load();
+    auto r = TimeManager::CheckRetention(store, 1000);
+    EXPECT_EQ(store.GetString("first_day_played"), "1000");
+    EXPECT_EQ(store.GetString("last_day_played"), "1000");
+    EXPECT_EQ(r.dayPlayed, 1);
+    EXPECT_EQ(r.retention, 0);
+    r = TimeManager::CheckRetention(store, 1000);
+    EXPECT_EQ(r.dayPlayed, 1) << "a second start on the same day changes nothing";
+    eng::KeyValueStore reopened(folder.File("settings.json"));
+    reopened.Load();
+    r = TimeManager::CheckRetention(reopened, 1003);
+    EXPECT_EQ(r.retention, 3);
+    EXPECT_EQ(r.dayPlayed, 2);
+    EXPECT_GT(TimeManager::TodayDayNumber(), 1300) << "it is past the end of 2026";
+}
