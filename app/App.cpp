@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/EngineSystems.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/services/Vibration.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
@@ -106,6 +107,7 @@ int RunGame(int argc, char** argv) {
     audioOptions.silent = !windowed;
     std::unique_ptr<eng::AudioDevice> audio = eng::AudioDevice::Open(audioOptions);
     eng::AudioDevice::SetCurrent(audio.get());
+    eng::Vibration::SetHardwareEnabled(windowed);
 
     int framesRun = 0;
     int status = 0;
@@ -154,5 +156,6 @@ int RunGame(int argc, char** argv) {
             status = 1;
     }
     eng::AudioDevice::SetCurrent(nullptr);
+    eng::Vibration::Shutdown();
     return status;
 }

@@ -8,6 +8,7 @@
 #include "game/furniture/Furniture.h"
 #include "game/furniture/LockPart.h"
 #include "game/furniture/PickableItem.h"
+#include "game/furniture/VisibleConsumable.h"
 #include "game/furniture/VisibleItem.h"
 #include "game/furniture/Windows.h"
 #include "game/monsters/Monster.h"
@@ -73,6 +74,8 @@ void RegisterGameTypes() {
     RegisterComponent<Windows>("Windows");
     RegisterComponent<PickableItem>("PickableItem");
     RegisterComponent<VisibleItem>("VisibleItem");
+    RegisterComponent<VisibleFlashlight>("VisibleFlashlight");
+    RegisterComponent<VisibleCoin>("VisibleCoin");
 
     // monsters
     RegisterComponent<Monster>("Monster");

@@ -1,18 +1,29 @@
 #pragma once
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneEvent.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/PickableItem.h"
 
-// An item lying in the open, picked up as a whole.
+// An item lying in the open, picked up as a whole and carried.
 class VisibleItem : public Furniture {
 public:
     eng::Ref<PickableItem> avatar;
+    eng::Ref<eng::Collider> col;
     eng::SceneEvent onTakenEvt;
 
     static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-                                                                         eng::Field{"avatar", &VisibleItem::avatar},
-                                                                         eng::Field{"onTakenEvt", &VisibleItem::onTakenEvt},
-                                                                     });
+        eng::Field{"avatar", &VisibleItem::avatar},
+        eng::Field{"col", &VisibleItem::col},
+        eng::Field{"onTakenEvt", &VisibleItem::onTakenEvt},
+    });
 
     PickableItem* _avatar() const { return avatar.get(); }
+
+    bool CanInteract() override;
+    void Notifi(bool value) override;
+    void Interact() override;
+    void OutOfRange() override;
+
+protected:
+    void SwitchColliderOff();
 };

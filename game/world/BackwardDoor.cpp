@@ -1,10 +1,66 @@
 #include "game/world/BackwardDoor.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/time/SequenceWait.h"
+#include "game/player/Player.h"
+#include "game/ui/NotifiItemManager.h"
+#include "game/world/DoorPassage.h"
+#include "game/world/GamePlay.h"
+#include "game/world/Room.h"
 #include "game/world/TrapDoor.h"
 
+void BackwardDoor::OnTriggerStay(eng::Collider& other) {
+    if (autoGo || !DoorPassage::PushingPlayer(other, trigger.get())) return;
+    autoGo = true;
+    if (!locked) {
+        Furniture::Interact();
+        playerGoThrough();
+    }
+    eng::Ref<BackwardDoor> self(this);
+    Invoke([self] {
+        if (self) self->autoGo = false;
+    }, 1.0f);
+}
+
+void BackwardDoor::Notifi(bool) {
+    GamePlay* gamePlay = GamePlay::instance();
+    if (gamePlay && gamePlay->notifiItemManager) gamePlay->notifiItemManager->Close(this);
+}
+
+void BackwardDoor::playerGoThrough() {
+    Player* who = player();
+    Room* room = currentRoom();
+    GamePlay* gamePlay = GamePlay::instance();
+    if (!who || !room || !gamePlay || !enterPivot) return;
+    who->GoingThroughDoor(true);
+    const eng::Vec2 out = enterPivot->position().xy();
+    if (room->isTrapRoom()) {
+        TrapDoor* back = connectedTrapDoor_.get();
+        Room* target = back ? back->currentRoom() : nullptr;
+        if (!target) {
+            who->GoingThroughDoor(false);
+            return;
+        }
+        who->ExitCurrentRoom(target, out, back->behindPos(), back->frontPos());
+        return;
+    }
+    Room* target = gamePlay->GetSpawnedRoom(*room, false);
+    if (!target || !target->rightDoorBehindAnchor() || !target->rightDoorFrontAnchor()) {
+        who->GoingThroughDoor(false);
+        return;
+    }
+    who->ExitCurrentRoom(target, out, target->rightDoorBehindAnchor()->position().xy(),
+                         target->rightDoorFrontAnchor()->position().xy());
+}
+
 void BackwardDoor::PlayerAppear() {
-    // The walk in through this door comes with the door walk; until then the
-    // run controller places the character itself.
+    if (!gameObject().activeInHierarchy() || !enterPivot || !exitPitvot) return;
+    StartSequence(Appear(DoorPassage::WalkInSeconds(enterPivot->position().xy(), exitPitvot->position().xy(), player())));
+}
+
+eng::Sequence BackwardDoor::Appear(float walkSeconds) {
+    co_await eng::Wait(walkSeconds);
+    Uninteract();
 }
 
 void BackwardDoor::TrapDoorConnect(TrapDoor* trapDoor) { connectedTrapDoor_ = trapDoor; }

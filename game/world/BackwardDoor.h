@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/physics/Collider.h"
 #include "game/furniture/Furniture.h"
 
 class TrapDoor;
@@ -9,11 +10,13 @@ class BackwardDoor : public Furniture {
 public:
     eng::Ref<eng::Transform> enterPivot;
     eng::Ref<eng::Transform> exitPitvot;
+    eng::Ref<eng::Collider> trigger;
     bool locked = false;
 
     static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
         eng::Field{"enterPivot", &BackwardDoor::enterPivot},
         eng::Field{"exitPitvot", &BackwardDoor::exitPitvot},
+        eng::Field{"trigger", &BackwardDoor::trigger},
         eng::Field{"locked", &BackwardDoor::locked},
     });
 
@@ -23,11 +26,16 @@ public:
     eng::Transform* behindAnchor() const { return enterPivot.get(); }
     eng::Transform* frontAnchor() const { return exitPitvot.get(); }
 
+    void OnTriggerStay(eng::Collider& other) override;
     bool CanInteract() override { return false; }
+    void Notifi(bool value) override;
+    void OutOfRange() override {}
     void PlayerAppear();
     void TrapDoorConnect(TrapDoor* trapDoor);
     void Lock(bool value) { locked = value; }
 
 private:
+    void playerGoThrough();
+    eng::Sequence Appear(float walkSeconds);
     eng::Ref<TrapDoor> connectedTrapDoor_;
 };

@@ -1,9 +1,26 @@
 #include "game/world/Door.h"
 
+#include "engine/scene/Runtime.h"
+#include "engine/time/SequenceWait.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Extensions.h"
+#include "game/core/GameCore.h"
+#include "game/furniture/PickableItem.h"
 #include "game/player/Player.h"
+#include "game/ui/NotifiItemManager.h"
+#include "game/world/DoorPassage.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+
+namespace {
+
+void PlayClip(const eng::ClipAsset GameData::*clip, float volume) {
+    GamePlay* gamePlay = GamePlay::instance();
+    SoundManager* sound = SoundManager::instance();
+    if (gamePlay && sound) sound->PlaySfx(gamePlay->data().*clip, 0, volume, false);
+}
+
+}  // namespace
 
 std::string Door::PlaqueText(int32_t roomId, int32_t totalRooms, bool roomHasTrapDoor) {
     if (roomHasTrapDoor) return "";
@@ -13,24 +30,144 @@ std::string Door::PlaqueText(int32_t roomId, int32_t totalRooms, bool roomHasTra
 
 void Door::Start() {
     if (lockObj) lockObj->SetActive(locked);
+    ShowHint(false);
     Room* room = gameObject().GetComponentInParent<Room>();
     GamePlay* gamePlay = GamePlay::instance();
     if (!room || !gamePlay || !roomText) return;
     roomText->SetText(PlaqueText(room->roomId, gamePlay->totalRooms(), !room->trapdoors.empty()));
 }
 
+void Door::ShowHint(bool shown) {
+    if (tutText) tutText->SetActive(shown);
+}
+
+void Door::OnTriggerStay(eng::Collider& other) {
+    if (autoGo || !DoorPassage::PushingPlayer(other, trigger.get())) return;
+    autoGo = true;
+    if (!locked) {
+        Furniture::Interact();
+        playerGoThrough();
+    }
+    eng::Ref<Door> self(this);
+    Invoke([self] {
+        if (self) self->autoGo = false;
+    }, 1.0f);
+}
+
 bool Door::CanInteract() { return locked && !interacted_; }
 
-void Door::Notifi(bool) {
+void Door::Notifi(bool value) {
     GamePlay* gamePlay = GamePlay::instance();
     if (gamePlay && currentRoom()) hasNextRoom = gamePlay->CheckNextRoomSpawned(currentRoom()->roomId);
+    NotifiItemManager* prompt = gamePlay ? gamePlay->notifiItemManager.get() : nullptr;
+    if (!prompt) return;
+    if (locked && value && isWoodDoor) {
+        const eng::Vec3 at = lockObj ? lockObj->transform().position() : transform().position();
+        prompt->Open(this, at.xy());
+    } else {
+        prompt->Close(this);
+    }
+}
+
+void Door::Interact() {
+    if (!locked) {
+        Furniture::Interact();
+        playerGoThrough();
+        return;
+    }
+    Player* who = player();
+    const EPickable held = who ? who->carriedItem() : EPickable::Null;
+    if (held == EPickable::Key || held == EPickable::Lockpick) {
+        Furniture::Interact();
+        ShowHint(false);
+        PickableItem* item = who->UseItem();
+        if (!item || !lockObj) {
+            Unlock();
+            playerGoThrough();
+            return;
+        }
+        eng::Ref<Door> self(this);
+        eng::Ref<PickableItem> key(item);
+        GameCore::MoveTo(item->transform(), lockObj->transform(), [self, key] {
+            if (key) eng::Runtime::Current().Destroy(&key->gameObject());
+            if (!self) return;
+            self->Unlock();
+            self->playerGoThrough();
+        }, 2);
+        return;
+    }
+    if (!isWoodDoor) return;
+    ShowHint(true);
+    eng::Ref<Door> self(this);
+    Invoke([self] {
+        if (self) self->ShowHint(false);
+    }, 2.0f);
+}
+
+void Door::OutOfRange() {
+    Furniture::OutOfRange();
+    ShowHint(false);
 }
 
 void Door::Unlock() {
-    locked = false;
-    if (lockObj) lockObj->SetActive(false);
+    if (isWoodDoor) {
+        locked = false;
+        if (lockObj) lockObj->SetActive(false);
+        PlayClip(&GameData::key2door, 0.8f);
+        return;
+    }
+    if (!skeleton) return;
+    if (auto entry = skeleton->SetAnimation("open", false)) {
+        entry->delay = 0.05f;
+        entry->timeScale = animScale;
+    }
+    GamePlay* gamePlay = GamePlay::instance();
+    if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
+        sound->PlaySfxAPosition(gamePlay->data().doorUp, transform().position().xy(), 1, false, 40, 0);
+    eng::Ref<Door> self(this);
+    Invoke([self] {
+        if (!self) return;
+        self->locked = false;
+        if (Player* p = self->player()) p->ActiveScan(true);
+    }, 1.0f);
 }
 
-void Door::PlayerGoBack(Player* player) {
-    if (player && frontAnchor()) player->SetPos(frontAnchor()->position().xy());
+void Door::playerGoThrough() {
+    Room* room = currentRoom();
+    Player* who = player();
+    GamePlay* gamePlay = GamePlay::instance();
+    if (!room || !who || !gamePlay) return;
+    if (!hasNextRoom) hasNextRoom = gamePlay->CheckNextRoomSpawned(room->roomId);
+    room->DisableConnectTrapRooms();
+    who->GoingThroughDoor(true);
+    goThroughEvt.Invoke();
+    if (!opened) {
+        opened = true;
+        if (isWoodDoor) {
+            if (plateObj) plateObj->SetActive(false);
+            PlayClip(&GameData::woodDoorOpen, 0.8f);
+        }
+    }
+    const eng::Vec2 out = exitPivot ? exitPivot->position().xy() : transform().position().xy();
+    if (!hasNextRoom) {
+        who->Exit100Doors(out);
+        return;
+    }
+    Room* target = gamePlay->GetSpawnedRoom(*room, true);
+    if (!target || !target->leftDoorBehindAnchor() || !target->leftDoorFrontAnchor()) {
+        who->GoingThroughDoor(false);  // nowhere to appear: the door stays where it is
+        return;
+    }
+    who->ExitCurrentRoom(target, out, target->leftDoorBehindAnchor()->position().xy(),
+                         target->leftDoorFrontAnchor()->position().xy());
+}
+
+void Door::PlayerGoBack(Player* who) {
+    if (!exitPivot || !_frontAnchor) return;
+    StartSequence(Appear(DoorPassage::WalkInSeconds(exitPivot->position().xy(), _frontAnchor->position().xy(), who)));
+}
+
+eng::Sequence Door::Appear(float walkSeconds) {
+    co_await eng::Wait(walkSeconds);
+    Uninteract();
 }

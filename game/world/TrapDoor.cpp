@@ -1,12 +1,41 @@
 #include "game/world/TrapDoor.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/time/SequenceWait.h"
+#include "game/audio/SoundManager.h"
 #include "game/player/Player.h"
+#include "game/ui/NotifiItemManager.h"
 #include "game/world/BackwardDoor.h"
+#include "game/world/DoorPassage.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 
-void TrapDoor::PlayerGoBack(Player* player) {
-    if (player && frontAnchor) player->SetPos(frontPos());
+void TrapDoor::OnTriggerStay(eng::Collider& other) {
+    if (autoGo || !DoorPassage::PushingPlayer(other, trigger.get())) return;
+    autoGo = true;
+    Interact();
+    eng::Ref<TrapDoor> self(this);
+    Invoke([self] {
+        if (self) self->autoGo = false;
+    }, 1.0f);
+}
+
+void TrapDoor::Notifi(bool) {
+    GamePlay* gamePlay = GamePlay::instance();
+    if (gamePlay && gamePlay->notifiItemManager) gamePlay->notifiItemManager->Close(this);
+}
+
+void TrapDoor::Interact() {
+    // Without a free trap room the door stays shut and says nothing.
+    if (!ConnectTrapRoom()) return;
+    if (!opened) {
+        opened = true;
+        GamePlay* gamePlay = GamePlay::instance();
+        if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
+            sound->PlaySfx(gamePlay->data().woodDoorOpen, 0, 0.8f, false);
+    }
+    Furniture::Interact();
+    playerGoThrough();
 }
 
 bool TrapDoor::ConnectTrapRoom() {
@@ -17,4 +46,25 @@ bool TrapDoor::ConnectTrapRoom() {
     nextRoom_ = room;
     room->backwardDoor->TrapDoorConnect(this);
     return true;
+}
+
+void TrapDoor::playerGoThrough() {
+    Player* who = player();
+    Room* target = nextRoom_.get();
+    if (!who || !target || !target->leftDoorBehindAnchor() || !target->leftDoorFrontAnchor()) return;
+    who->GoingThroughDoor(true);
+    who->JustGoToTrapDoor(this);
+    if (plateObj) plateObj->SetActive(false);
+    target->Enable();
+    who->ExitCurrentRoom(target, behindPos(), target->leftDoorBehindAnchor()->position().xy(),
+                         target->leftDoorFrontAnchor()->position().xy());
+}
+
+void TrapDoor::PlayerGoBack(Player* who) {
+    StartSequence(Appear(DoorPassage::WalkInSeconds(behindPos(), frontPos(), who)));
+}
+
+eng::Sequence TrapDoor::Appear(float walkSeconds) {
+    co_await eng::Wait(walkSeconds);
+    Uninteract();
 }

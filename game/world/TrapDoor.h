@@ -1,20 +1,23 @@
 #pragma once
+#include "engine/physics/Collider.h"
 #include "game/furniture/Furniture.h"
 
-// A door off the chain into a trap room, given one free trap room of its
-// group on first use.
+// A door off the chain into a trap room. On first use it is given one free
+// trap room of its group, and leads there for the rest of the run.
 class TrapDoor : public Furniture {
 public:
     int32_t trapGroupId = 0;
     eng::Ref<eng::GameObject> plateObj;
     eng::Ref<eng::Transform> behindAnchor;
     eng::Ref<eng::Transform> frontAnchor;
+    eng::Ref<eng::Collider> trigger;
 
     static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
         eng::Field{"trapGroupId", &TrapDoor::trapGroupId},
         eng::Field{"plateObj", &TrapDoor::plateObj},
         eng::Field{"behindAnchor", &TrapDoor::behindAnchor},
         eng::Field{"frontAnchor", &TrapDoor::frontAnchor},
+        eng::Field{"trigger", &TrapDoor::trigger},
     });
 
     bool opened = false;
@@ -24,11 +27,16 @@ public:
     eng::Vec2 behindPos() const { return behindAnchor ? behindAnchor->position().xy() : eng::Vec2{}; }
     eng::Vec2 frontPos() const { return frontAnchor ? frontAnchor->position().xy() : eng::Vec2{}; }
 
+    void OnTriggerStay(eng::Collider& other) override;
     bool CanInteract() override { return false; }
+    void Notifi(bool value) override;
+    void Interact() override;
     void PlayerGoBack(Player* player);
     // Takes a free trap room of its group; none left leaves the door shut.
     bool ConnectTrapRoom();
 
 private:
+    void playerGoThrough();
+    eng::Sequence Appear(float walkSeconds);
     eng::Ref<Room> nextRoom_;
 };
