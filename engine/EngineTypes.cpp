@@ -4,6 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/TriggerRelay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -23,6 +24,7 @@ void RegisterEngineTypes() {
     RegisterUiTypes();
     // physics, audio, animation
     RegisterPhysicsTypes();
+    RegisterComponent<TriggerRelay>("TriggerRelay");
     RegisterAudioTypes();
     RegisterAnimTypes();
 }

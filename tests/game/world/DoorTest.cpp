@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "game/furniture/PickableItem.h"
+#include "game/player/Player.h"
+#include "game/player/StateMachine.h"
+#include "game/world/BackwardDoor.h"
+#include "game/world/Door.h"
+#include "game/world/DoorPassage.h"
+#include "game/world/Room.h"
+#include "game/world/TrapDoor.h"
+#include "support/TestGame.h"
+
+namespace {
+
+// The shipped run: the character in room 0, the run started.
+class Doors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Start());
+        g = &game.gamePlay();
+        player = g->player.get();
+        g->LetsGo();
+        game.Step();
+    }
+    void WalkUntil(const std::function<bool()>& done, int frames = 900) {
+        for (int i = 0; i < frames && !done(); ++i) game.Step();
+    }
+    TestGame game{GAME_CONTENT_DIR, 5};
+    GamePlay* g = nullptr;
+    Player* player = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Doors, APushAlongTheDoorwayPassesItAndAWeakOrSlantedOneDoesNot) {
+    Door& door = *g->currentRoom->exitDoor;
+    struct Case {
+        eng::Vec2 push;
+        bool passes;
+    } cases[] = {{{1, 0}, true},          {{0.8f, 0}, true},   {{0.7f, 0}, false},
+                 {{0.6947f, 0.7193f}, false} /* 46 degrees */, {{0.643f, 0.766f}, false} /* 50 */,
+                 {{0.94f, 0.34f}, true} /* 20 */, {{-1, 0}, false}};
+    for (const Case& c : cases) {
+        player->controlDir = c.push;
+        EXPECT_EQ(DoorPassage::PushingPlayer(*player->col, door.trigger.get()) != nullptr, c.passes)
+            << c.push.x << "," << c.push.y;
+    }
+}
+
+TEST_F(Doors, WalkingIntoTheExitDoorTakesTheCharacterToTheNextRoom) {
+    eng::Ref<Room> room0 = g->currentRoom;
+    player->SetPos({7.4f, -3.8f});
+    player->Move({1, 0});
+    player->controlDir = {1, 0};
+    WalkUntil([&] { return g->currentRoomId == 1 && !player->goingThroughDoor; });
+    EXPECT_EQ(g->currentRoomId, 1);
+    EXPECT_TRUE(room0->exitDoor->opened);
+    EXPECT_FALSE(room0->exitDoor->plateObj->activeSelf()) << "the leaf stays open once passed";
+    EXPECT_EQ(player->stateName(), std::string("idle"));
+    EXPECT_EQ(g->instantiatedRooms.size(), 4u) << "the next group was built on the way";
+}
+
+TEST_F(Doors, ALockedDoorRefusesWithoutAKeyAndTakesOneFromTheHand) {
+    ASSERT_TRUE(g->CheckNextRoomSpawned(0));
+    Room* room0 = g->currentRoom.get();
+    Door& door = *room0->exitDoor;
+    door.locked = true;
+    door.lockObj->SetActive(true);
+    player->SetPos({6.6f, -3.8f});
+    game.Step();
+
+    door.Interact();
+    EXPECT_TRUE(door.locked);
+    EXPECT_TRUE(door.tutText->activeSelf()) << "the hint shows";
+    game.Step(130);
+    EXPECT_FALSE(door.tutText->activeSelf()) << "for two seconds";
+
+    eng::GameObject& keyObject = game.runtime().CreateObject("Key");
+    PickableItem& key = keyObject.AddComponent<PickableItem>();
+    key.itemType = EPickable::Key;
+    ASSERT_TRUE(player->PickItem(&key, 0));
+    game.Step(20);
+    EXPECT_EQ(player->carriedItem(), EPickable::Key);
+    eng::Ref<PickableItem> keyRef(&key);
+    door.Interact();
+    EXPECT_EQ(player->carriedItem(), EPickable::Null) << "taken from the hand";
+    game.Step(16);  // the key flies into the lock in a quarter second
+    EXPECT_FALSE(keyRef);
+    EXPECT_FALSE(door.locked);
+    EXPECT_FALSE(door.lockObj->activeSelf());
+    WalkUntil([&] { return g->currentRoomId == 1; });
+    EXPECT_EQ(g->currentRoomId, 1) << "and the character walks through";
+}
+
+TEST_F(Doors, ATrapDoorLeadsToTheSameTrapRoomAndBack) {
+    eng::GameObject& hatch = game.runtime().Instantiate(game.runtime().assets().Prefab("prefabs/doors/trapdoor"),
+                                                        &g->currentRoom->gameObject());
+    hatch.transform().localPosition = {-2, -3.75f, 0};
+    TrapDoor& trapDoor = *hatch.GetComponent<TrapDoor>();
+    trapDoor.AutoScale(g->currentRoom.get());
+    Room* room0 = g->currentRoom.get();
+
+    trapDoor.Interact();
+    WalkUntil([&] { return g->currentRoom.get() != room0 && !player->goingThroughDoor; });
+    Room* trapRoom = trapDoor.nextRoom();
+    ASSERT_NE(trapRoom, nullptr);
+    EXPECT_EQ(g->currentRoom.get(), trapRoom);
+    EXPECT_NEAR(g->currentRoom->transform().position().y, 30, 1e-4);
+    EXPECT_EQ(player->inPathRoom.get(), room0);
+
+    player->controlDir = {-1, 0};
+    trapRoom->backwardDoor->OnTriggerStay(*player->col);
+    WalkUntil([&] { return g->currentRoom.get() == room0 && !player->goingThroughDoor; });
+    EXPECT_EQ(g->currentRoom.get(), room0);
+    EXPECT_NEAR(player->pos.x, trapDoor.frontPos().x, 0.06f) << "back at the trap door's front point";
+
+    trapDoor.Uninteract();
+    trapDoor.Interact();
+    EXPECT_EQ(trapDoor.nextRoom(), trapRoom) << "the same trap room for the rest of the run";
+}
