@@ -20,6 +20,7 @@
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Runtime.h"
 #include "game/GameTypes.h"
+#include "game/bot/Autopilot.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ int RunGame(int argc, char** argv) {
         eng::InputSystem& input = systems.input;
         eng::RenderSystem renderSystem(*backend);
         runtime.AddSystem(eng::FrameStage::Render, &renderSystem);
+        Autopilot autopilot;
+        if (options.autopilot) runtime.AddSystem(eng::FrameStage::Input, &autopilot);
         if (!options.inputScript.empty()) {
             eng::InputScriptError scriptError;
             std::optional<eng::InputScript> script = eng::InputScript::Load(options.inputScript, &scriptError);

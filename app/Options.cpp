@@ -34,6 +34,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
     app.add_option("--seed", options.seed, "Seed of the run's random numbers");
     app.add_option("--size", size, "Window size as WxH (default 1600x740)");
     app.add_flag("--fullscreen", options.fullscreen, "Full screen");
+    app.add_flag("--autopilot", options.autopilot, "Let the bot play the run through the joystick and buttons");
     app.add_option("--input-script", options.inputScript, "Replay the input steps of this file");
     app.add_option("--report", options.report, "Write a JSON report of the run's state at exit");
     app.add_option("--content", options.contentDir, "The content folder (default: the game's own)");

@@ -14,6 +14,7 @@ struct Options {
     int width = 1600;
     int height = 740;
     bool fullscreen = false;
+    bool autopilot = false;
     std::string inputScript;
     std::string report;
     std::string contentDir;

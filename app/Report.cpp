@@ -18,6 +18,8 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
         report["currentRoomId"] = gamePlay->currentRoomId;
         report["totalRooms"] = gamePlay->totalRooms();
         report["coinCollected"] = gamePlay->coinCollected;
+        const bool victory = gamePlay->endGameUI && gamePlay->endGameUI->activeInHierarchy();
+        report["victory"] = victory;
         auto rooms = nlohmann::json::array();
         auto describe = [&](const Room& room, bool trap) {
             const eng::Vec3 p = room.transform().position();
@@ -41,6 +43,8 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
                                 {"facing", player->axisDir.x},
                                 {"state", player->stateName()},
                                 {"inputFrozen", player->inputFrozen()}};
+            report["held"] = std::string(eng::EnumName(player->carriedItem()));
+            report["doorsPassed"] = player->highestRoomId + (victory ? 1 : 0);
         }
     }
     if (GameManager* manager = GameManager::instance()) {

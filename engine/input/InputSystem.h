@@ -58,6 +58,8 @@ public:
 
     const Keyboard& keyboard() const { return keyboard_; }
     const KeyboardStick& stick() const { return stick_; }
+    // For a bot that plays through the same stick.
+    KeyboardStick& stick() { return stick_; }
     EventSystem& events() { return events_; }
     KeyButtons& keyButtons() { return keyButtons_; }
 

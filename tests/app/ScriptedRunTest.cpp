@@ -61,3 +61,16 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
     EXPECT_EQ(report["profile"]["coin"], 0);
     EXPECT_EQ(report["totalRooms"], 6);
 }
+
+TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
+    for (const char* seed : {"1", "4", "9"}) {
+        TempFolder folder;
+        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "6000", "--data-dir", folder.Path(),
+                           "--report", folder.File("r.json")}),
+                  0);
+        const nlohmann::json report = ReadJson(folder.File("r.json"));
+        EXPECT_TRUE(report["victory"].get<bool>()) << "seed " << seed;
+        EXPECT_EQ(report["doorsPassed"], report["totalRooms"]) << "seed " << seed;
+        EXPECT_EQ(report["profile"]["coin"], report["coinCollected"]);
+    }
+}
