@@ -4,6 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Runtime.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace eng {
 
@@ -15,12 +16,14 @@ public:
         runtime.AddSystem(FrameStage::Input, &input);
         runtime.AddSystem(FrameStage::AfterFixedStep, &physics);
         runtime.AddSystem(FrameStage::Animation, &animation);
+        runtime.AddSystem(FrameStage::Tweens, &tweens);
         runtime.AddSystem(FrameStage::Audio, &audio);
     }
     ~EngineSystems() {
         runtime_.RemoveSystem(&input);
         runtime_.RemoveSystem(&physics);
         runtime_.RemoveSystem(&animation);
+        runtime_.RemoveSystem(&tweens);
         runtime_.RemoveSystem(&audio);
     }
     EngineSystems(const EngineSystems&) = delete;
@@ -29,6 +32,7 @@ public:
     InputSystem input;
     PhysicsSystem physics;
     AnimationSystem animation;
+    TweenSystem tweens;
     AudioSystem audio;
 
 private:

@@ -22,6 +22,7 @@
 #include "game/ui/NotifiItemManager.h"
 #include "game/ui/PlayBtn.h"
 #include "game/ui/SettingsUI.h"
+#include "game/ui/UiAnimationTypes.h"
 #include "game/world/BackwardDoor.h"
 #include "game/world/Door.h"
 #include "game/world/GameData.h"
@@ -82,6 +83,7 @@ void RegisterGameTypes() {
     eng::AssetLibrary::RegisterDataType<MonsterData>("MonsterData");
 
     // ui
+    RegisterUiAnimationTypes();
     RegisterComponent<FakeLoad>("FakeLoad");
     RegisterComponent<PlayBtn>("PlayBtn");
     RegisterComponent<NotifiItemManager>("NotifiItemManager");

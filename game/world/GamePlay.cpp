@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/time/Random.h"
+#include "game/audio/SoundManager.h"
 #include "game/furniture/PickableItem.h"
 #include "game/furniture/VisibleItem.h"
 #include "game/monsters/Monster.h"
@@ -44,6 +45,7 @@ void GamePlay::Awake() {
 void GamePlay::SpawnFromStart() {
     boosterUIOpened = false;
     noInterAdPlease = false;
+    if (SoundManager* sound = SoundManager::instance()) sound->ClearLoopSfxs();
 
     ShowObject(topUI, false);
     if (notifiItemManager) notifiItemManager->Close();
@@ -260,6 +262,7 @@ void GamePlay::CollectCoin(int32_t amount) {
     coinCollected += amount;
     if (collectedCoinText) collectedCoinText->SetText(std::to_string(coinCollected));
     if (GameManager* manager = GameManager::instance()) manager->userData().AddCoin(amount, true);
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(data().getCoin, 0, 0.8f, false);
 }
 
 void GamePlay::OpenBoosterUI() {
