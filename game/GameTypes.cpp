@@ -25,6 +25,7 @@
 #include "game/ui/UiAnimationTypes.h"
 #include "game/world/BackwardDoor.h"
 #include "game/world/Door.h"
+#include "game/world/ElevatorControlPanel.h"
 #include "game/world/GameData.h"
 #include "game/world/GameManager.h"
 #include "game/world/GamePlay.h"
@@ -47,6 +48,8 @@ void RegisterGameTypes() {
     RegisterComponent<Door>("Door");
     RegisterComponent<BackwardDoor>("BackwardDoor");
     RegisterComponent<TrapDoor>("TrapDoor");
+    RegisterComponent<ElevatorControlPanel>("ElevatorControlPanel");
+    methods.Register<ElevatorControlPanel>("_Ready", &ElevatorControlPanel::_Ready);
     RegisterComponent<LightBulb>("LightBulb");
     RegisterComponent<Weather>("Weather");
     eng::AssetLibrary::RegisterDataType<GameData>("GameData");

@@ -111,6 +111,7 @@ void SkeletonAnimation::BuildDrawList(std::vector<SpriteDraw>& out) {
 
 void SkeletonAnimation::Draw(RenderContext& context) {
     BuildDrawList(draws_);
+    ApplyMaskAndGroup(draws_);
     for (const SpriteDraw& draw : draws_)
         context.queue.Submit(draw);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace eng {
 namespace {
@@ -17,18 +18,65 @@ int PixelsFor(float side) {
     return int(std::ceil(std::fabs(side) - 1e-3f));
 }
 
+// Appends each clipped piece as a triangle fan.
+class BatchSink : public ClipSink {
+public:
+    BatchSink(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, SDL_Color color)
+        : vertices_(vertices), indices_(indices), color_(color) {}
+
+    void Add(const ClipPolygon& piece) override {
+        const int base = int(vertices_.size());
+        for (int i = 0; i < piece.count; ++i) {
+            const ClipVertex& v = piece.vertices[i];
+            vertices_.push_back(SDL_Vertex{{v.position.x, v.position.y}, color_, {v.uv.x, v.uv.y}});
+        }
+        for (int i = 1; i + 1 < piece.count; ++i) {
+            indices_.push_back(base);
+            indices_.push_back(base + i);
+            indices_.push_back(base + i + 1);
+        }
+    }
+
+private:
+    std::vector<SDL_Vertex>& vertices_;
+    std::vector<int>& indices_;
+    SDL_Color color_;
+};
+
 }  // namespace
 
 RenderQueue::RenderQueue(TextureCache* svgCache) : svgCache_(svgCache) {}
 
 void RenderQueue::Layer::Add(const Item& item, int layer, int order) {
-    keys.push_back(SortKey{layer, order, uint32_t(items.size())});
+    const uint32_t index = uint32_t(items.size());
+    keys.push_back(SortKey{layer, order, index, layer, order, index});
     items.push_back(item);
+}
+
+void RenderQueue::Layer::Add(const Item& item, const SpriteDraw& draw) {
+    if (!draw.sortingGroup) {
+        Add(item, draw.sortingLayer, draw.order);
+        return;
+    }
+    const uint32_t index = uint32_t(items.size());
+    keys.push_back(SortKey{draw.groupLayer, draw.groupOrder, StartOf(draw.sortingGroup), draw.sortingLayer,
+                           draw.order, index});
+    items.push_back(item);
+}
+
+uint32_t RenderQueue::Layer::StartOf(const SortingGroup* group) {
+    // A frame has few groups, and a group's quads mostly come in a row.
+    for (auto it = groupStarts.rbegin(); it != groupStarts.rend(); ++it) {
+        if (it->group == group) return it->index;
+    }
+    groupStarts.push_back(GroupStart{group, uint32_t(items.size())});
+    return groupStarts.back().index;
 }
 
 void RenderQueue::Layer::Clear() {
     items.clear();
     keys.clear();
+    groupStarts.clear();
 }
 
 template <class Draw>
@@ -45,11 +93,12 @@ RenderQueue::Item RenderQueue::MakeItem(const Draw& draw, Kind kind) {
     item.flipX = draw.flipX;
     item.flipY = draw.flipY;
     item.color = draw.color;
+    if constexpr (std::is_same_v<Draw, SpriteDraw>) item.maskInteraction = draw.maskInteraction;
     return item;
 }
 
 void RenderQueue::Submit(const SpriteDraw& draw) {
-    world_.Add(MakeItem(draw, Kind::Texture), draw.sortingLayer, draw.order);
+    world_.Add(MakeItem(draw, Kind::Texture), draw);
 }
 
 void RenderQueue::Submit(const ScreenDraw& draw) {
@@ -57,7 +106,7 @@ void RenderQueue::Submit(const ScreenDraw& draw) {
 }
 
 void RenderQueue::SubmitFill(const SpriteDraw& draw) {
-    world_.Add(MakeItem(draw, Kind::Fill), draw.sortingLayer, draw.order);
+    world_.Add(MakeItem(draw, Kind::Fill), draw);
 }
 
 void RenderQueue::SubmitFill(const ScreenDraw& draw) {
@@ -71,13 +120,32 @@ void RenderQueue::FillScreen(Color color, int sortingLayer, int order) {
     screen_.Add(item, sortingLayer, order);
 }
 
+bool RenderQueue::SubmitMask(const Vec2* worldPoints, int count) {
+    MaskShape shape;
+    if (!MaskShape::Make(worldPoints, count, shape)) return false;
+    worldMasks_.push_back(shape);
+    return true;
+}
+
 void RenderQueue::Clear() {
     world_.Clear();
     screen_.Clear();
+    worldMasks_.clear();
+}
+
+void RenderQueue::PlaceMasksOnScreen(const CameraView& camera) {
+    screenMasks_.clear();
+    for (const MaskShape& world : worldMasks_) {
+        Vec2 points[MaskShape::kMaxPoints];
+        for (int i = 0; i < world.count; ++i) points[i] = camera.WorldToScreen(world.points[i]);
+        MaskShape screen;
+        if (MaskShape::Make(points, world.count, screen)) screenMasks_.push_back(screen);
+    }
 }
 
 void RenderQueue::Flush(RenderBackend& backend, const CameraView& camera) {
     culled_ = 0;
+    PlaceMasksOnScreen(camera);
     DrawLayer(world_, true, backend, camera);
     DrawLayer(screen_, false, backend, camera);
     Clear();
@@ -87,6 +155,9 @@ void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, 
     // The index makes every key distinct, so a plain sort is stable and,
     // unlike std::stable_sort, needs no scratch buffer.
     std::sort(layer.keys.begin(), layer.keys.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
+        if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+        if (a.groupStart != b.groupStart) return a.groupStart < b.groupStart;
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.index < b.index;
@@ -104,13 +175,19 @@ void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, 
             ++culled_;
             continue;
         }
+        const bool masked = inWorld && item.maskInteraction != SpriteMaskInteraction::None;
+        if (masked && item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask && screenMasks_.empty())
+            continue;
         const Vec2 pixelSize = inWorld ? item.size * ppu : item.size;
         const Texture* texture = Resolve(item, pixelSize);
         const bool isFill = item.kind == Kind::Fill || item.kind == Kind::FillViewport;
         if (!isFill && !texture) continue;
         if (!vertices_.empty() && texture != batchTexture_) EmitBatch(backend);
         batchTexture_ = texture;
-        AddQuad(corners, item);
+        if (masked)
+            AddMaskedQuad(corners, item);
+        else
+            AddQuad(corners, item);
     }
     EmitBatch(backend);
 }
@@ -173,6 +250,21 @@ void RenderQueue::AddQuad(const Corners& corners, const Item& item) {
     }
     for (int index : kQuadIndices)
         indices_.push_back(base + index);
+}
+
+void RenderQueue::AddMaskedQuad(const Corners& corners, const Item& item) {
+    ClipPolygon quad;
+    for (int i = 0; i < 4; ++i) {
+        const float u = item.flipX ? 1 - kUv[i][0] : kUv[i][0];
+        const float v = item.flipY ? 1 - kUv[i][1] : kUv[i][1];
+        quad.Add(ClipVertex{corners.p[i], {u, v}});
+    }
+    BatchSink sink(vertices_, indices_, ToSdlColor(item.color));
+    const int maskCount = int(screenMasks_.size());
+    if (item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask)
+        MaskClip::Inside(quad, screenMasks_.data(), maskCount, sink);
+    else
+        MaskClip::Outside(quad, screenMasks_.data(), maskCount, sink);
 }
 
 void RenderQueue::EmitBatch(RenderBackend& backend) {

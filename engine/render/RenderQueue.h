@@ -7,10 +7,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/MaskClip.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextureCache.h"
 
 namespace eng {
+
+class SortingGroup;
 
 // A textured quad in the world (units, y up).
 struct SpriteDraw {
@@ -27,6 +30,12 @@ struct SpriteDraw {
     Color color;  // tint and alpha
     int sortingLayer = 0;
     int order = 0;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    // Set for renderers under a sorting group: the group's layer and order
+    // place the group as one unit; sortingLayer and order sort within it.
+    const SortingGroup* sortingGroup = nullptr;
+    int groupLayer = 0;
+    int groupOrder = 0;
 };
 
 // An interface quad in viewport pixels (origin top-left, y down); drawn
@@ -47,7 +56,15 @@ struct ScreenDraw {
 
 // Collects a frame's quads, then sorts and draws them in few draw calls.
 //
-// Order is (sortingLayer, order, submission), world before screen.
+// World order is (group layer, group order, sortingLayer, order,
+// submission), where a quad outside any sorting group is its own group
+// keyed by its own layer and order, and a group keeps the place of its first
+// submitted quad among equal keys. Screen order is (sortingLayer, order,
+// submission), after the whole world.
+//
+// World quads that interact with masks are cut, in geometry, against this
+// frame's masks: only the pieces inside some mask, or outside all of them,
+// are drawn.
 // Consecutive quads with one texture (or plain colour quads) go out as one
 // SDL_RenderGeometry batch; quads wholly outside the viewport are dropped
 // before their art is even rasterised. Buffers are kept between frames, so
@@ -64,6 +81,9 @@ public:
     void SubmitFill(const ScreenDraw& draw);
     // A colour over the whole viewport, sorted among the screen quads.
     void FillScreen(Color color, int sortingLayer, int order);
+    // A convex mask outline in world units for this frame's Flush. False
+    // (and nothing kept) if it is not a convex shape of 3..16 points.
+    bool SubmitMask(const Vec2* worldPoints, int count);
 
     // Draws everything submitted since the last Flush, then empties the queue.
     void Flush(RenderBackend& backend, const CameraView& camera);
@@ -71,6 +91,7 @@ public:
 
     size_t WorldCount() const { return world_.items.size(); }
     size_t ScreenCount() const { return screen_.items.size(); }
+    size_t MaskCount() const { return worldMasks_.size(); }
     // Quads dropped as off-screen by the last Flush.
     int CulledLastFlush() const { return culled_; }
 
@@ -84,17 +105,28 @@ private:
         float rotationDeg = 0;
         bool flipX = false, flipY = false;
         Color color;
+        SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     };
     struct SortKey {
+        int groupLayer = 0;
+        int groupOrder = 0;
+        uint32_t groupStart = 0;  // keeps a group together among equal group keys
         int layer = 0;
         int order = 0;
         uint32_t index = 0;  // submission order, which also finds the item
     };
+    struct GroupStart {
+        const SortingGroup* group = nullptr;
+        uint32_t index = 0;
+    };
     struct Layer {
         std::vector<Item> items;
         std::vector<SortKey> keys;
+        std::vector<GroupStart> groupStarts;
         void Add(const Item& item, int layer, int order);
+        void Add(const Item& item, const SpriteDraw& draw);
         void Clear();
+        uint32_t StartOf(const SortingGroup* group);
     };
     struct Corners {
         Vec2 p[4];  // screen pixels: top-left, top-right, bottom-right, bottom-left
@@ -108,6 +140,8 @@ private:
     static bool IsOffScreen(const Corners& corners, Vec2Int viewport);
     const Texture* Resolve(const Item& item, Vec2 pixelSize);
     void AddQuad(const Corners& corners, const Item& item);
+    void AddMaskedQuad(const Corners& corners, const Item& item);
+    void PlaceMasksOnScreen(const CameraView& camera);
     void EmitBatch(RenderBackend& backend);
 
     TextureCache* svgCache_;
@@ -115,6 +149,8 @@ private:
     Layer screen_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<MaskShape> worldMasks_;
+    std::vector<MaskShape> screenMasks_;
     const Texture* batchTexture_ = nullptr;
     int culled_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
 
 namespace eng {
 
@@ -20,6 +21,7 @@ void RenderSystem::Run(Runtime&) {
     }
     backend_.BeginFrame(clear);
     RenderContext context{queue_, svgCache_, fonts_, view_};
+    for (SpriteMask* mask : SpriteMask::Live()) mask->SubmitTo(queue_);
     // Drawing never enables or disables renderers, so the live list is stable here.
     for (Renderer* renderer : Renderer::Live()) renderer->Draw(context);
     queue_.Flush(backend_, view_);

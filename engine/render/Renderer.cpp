@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderQueue.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/scene/GameObject.h"
+
 namespace eng {
 
 std::vector<Renderer*>& Renderer::LiveList() {
@@ -10,6 +14,17 @@ std::vector<Renderer*>& Renderer::LiveList() {
 }
 
 const std::vector<Renderer*>& Renderer::Live() { return LiveList(); }
+
+void Renderer::ApplyMaskAndGroup(std::span<SpriteDraw> draws) const {
+    const SortingGroup* group = SortingGroup::Enclosing(gameObject());
+    for (SpriteDraw& draw : draws) {
+        draw.maskInteraction = maskInteraction;
+        draw.sortingGroup = group;
+        if (!group) continue;
+        draw.groupLayer = group->sortingLayer.index;
+        draw.groupOrder = group->sortingOrder;
+    }
+}
 
 void Renderer::OnEnable() { LiveList().push_back(this); }
 

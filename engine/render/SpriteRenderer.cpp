@@ -21,6 +21,7 @@ void SpriteRenderer::Draw(RenderContext& context) {
     draw.color = color;
     draw.sortingLayer = sortingLayer.index;
     draw.order = sortingOrder;
+    ApplyMaskAndGroup({&draw, 1});
     context.queue.Submit(draw);
 }
 

@@ -119,3 +119,18 @@ TEST_F(Doors, ATrapDoorLeadsToTheSameTrapRoomAndBack) {
     trapDoor.Interact();
     EXPECT_EQ(trapDoor.nextRoom(), trapRoom) << "the same trap room for the rest of the run";
 }
+
+TEST_F(Doors, ASteelDoorOpensOnlyASecondAfterItsRoomUnlocksIt) {
+    eng::GameObject& object = game.runtime().Instantiate(game.runtime().assets().Prefab("prefabs/doors/steel"),
+                                                         &g->currentRoom->gameObject());
+    Door& steel = *object.GetComponent<Door>();
+    steel.AutoScale(g->currentRoom.get());
+    steel.locked = true;
+    game.Step();
+    steel.Unlock();
+    EXPECT_EQ(steel.skeleton->state().current()->animationName(), "open");
+    game.Step(30);
+    EXPECT_TRUE(steel.locked) << "still shut half a second in";
+    game.Step(32);
+    EXPECT_FALSE(steel.locked);
+}
