@@ -4,6 +4,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyButtons.h"
+#include "game/furniture/VisibleConsumable.h"
 #include "game/furniture/VisibleItem.h"
 #include "game/player/Player.h"
 #include "game/ui/NotifiItemManager.h"
@@ -17,6 +18,15 @@ namespace {
 bool Holds(const Player& player, EPickable a, EPickable b) {
     const EPickable held = player.carriedItem();
     return held == a || held == b;
+}
+
+// Coins lying in the room are worth the detour.
+VisibleItem* CoinsLyingIn(const Room& room) {
+    for (const auto& furniture : room.furnitureItems) {
+        auto* item = dynamic_cast<VisibleCoin*>(furniture.get());
+        if (item && item->CanInteract()) return item;
+    }
+    return nullptr;
 }
 
 VisibleItem* KeyLyingIn(const Room& room) {
@@ -64,6 +74,16 @@ void Autopilot::WalkTo(const Player& player, const Room& room, eng::Vec2 target,
     Steer(direction / length);
 }
 
+// Walks up to a piece until its prompt opens, then presses it.
+void Autopilot::TakeWhenOffered(const GamePlay& gamePlay, const Player& player, const Room& room, const Furniture& piece) {
+    if (PromptOpenFor(gamePlay, &piece)) {
+        Steer({0, 0});
+        PressOnce("interact");
+        return;
+    }
+    WalkTo(player, room, piece.transform().position().xy(), {0, 0});
+}
+
 void Autopilot::Run(eng::Runtime&) {
     ++frame_;
     GamePlay* gamePlay = GamePlay::instance();
@@ -91,6 +111,10 @@ void Autopilot::Run(eng::Runtime&) {
         if (eng::Transform* front = room.leftDoorFrontAnchor()) WalkTo(player, room, front->position().xy(), {-1, 0});
         return;
     }
+    if (VisibleItem* coins = CoinsLyingIn(room)) {
+        TakeWhenOffered(*gamePlay, player, room, *coins);
+        return;
+    }
     Door* door = room.exitDoor.get();
     if (!door) return;
     const eng::Vec2 doorPos = door->transform().position().xy();
@@ -100,12 +124,7 @@ void Autopilot::Run(eng::Runtime&) {
             Steer({0, 0});  // searching furniture for it is not learnt yet
             return;
         }
-        if (PromptOpenFor(*gamePlay, key)) {
-            Steer({0, 0});
-            PressOnce("interact");
-            return;
-        }
-        WalkTo(player, room, key->transform().position().xy(), {0, 0});
+        TakeWhenOffered(*gamePlay, player, room, *key);
         return;
     }
     if (door->locked) {

@@ -7,6 +7,7 @@
 class GamePlay;
 class Player;
 class Room;
+class Furniture;
 
 // A bot that plays the run as a person would: it only pushes the joystick
 // and presses the visible buttons, never calls the game's operations. Each
@@ -22,6 +23,7 @@ private:
     void Steer(eng::Vec2 direction);
     void WalkTo(const Player& player, const Room& room, eng::Vec2 target, eng::Vec2 pushWhenThere);
     bool PromptOpenFor(const GamePlay& gamePlay, const void* piece) const;
+    void TakeWhenOffered(const GamePlay& gamePlay, const Player& player, const Room& room, const Furniture& piece);
     void PressOnce(const char* button);
 
     int64_t frame_ = 0;
