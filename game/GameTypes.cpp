@@ -19,7 +19,9 @@
 #include "game/player/StateMachine.h"
 #include "game/player/VJoystick.h"
 #include "game/ui/FakeLoad.h"
+#include "game/ui/HitScreen.h"
 #include "game/ui/NotifiItemManager.h"
+#include "game/ui/PepsiUI.h"
 #include "game/ui/PlayBtn.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/UiAnimationTypes.h"
@@ -90,6 +92,8 @@ void RegisterGameTypes() {
     RegisterComponent<FakeLoad>("FakeLoad");
     RegisterComponent<PlayBtn>("PlayBtn");
     RegisterComponent<NotifiItemManager>("NotifiItemManager");
+    RegisterComponent<HitScreen>("HitScreen");
+    RegisterComponent<PepsiUI>("PepsiUI");
     RegisterComponent<SettingsUI>("SettingsUI");
     methods.Register<SettingsUI>("Open", &SettingsUI::Open);
 }

@@ -9,6 +9,10 @@
 #include "game/furniture/Furniture.h"
 #include "game/furniture/PickableItem.h"
 #include "game/furniture/VisibleItem.h"
+#include "game/monsters/Monster.h"
+#include "game/ui/HitScreen.h"
+#include "game/ui/PepsiUI.h"
+#include "engine/time/SequenceWait.h"
 #include "game/player/StateMachine.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
@@ -70,7 +74,9 @@ void Player::WakeUp(Room* room) {
     scanning = true;
     isPickingItem = false;
     lastScanFurniture = nullptr;
-    goingThroughDoor = false;
+    lungHealth = lungCapacity;
+    offset = 0;
+    newLife();
 }
 
 void Player::Ready() {
@@ -446,5 +452,137 @@ PickableItem* Player::UseItem() {
 void Player::Pepsi() {
     pepsi = true;
     velocity = {0, 0};
+}
+
+namespace {
+
+void PlayTuned(const eng::ClipAsset GameData::*clip, float volume) {
+    GamePlay* gamePlay = GamePlay::instance();
+    SoundManager* sound = SoundManager::instance();
+    if (gamePlay && sound) sound->PlaySfx(gamePlay->data().*clip, 0, volume, false);
+}
+
+void ShowObject(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void Player::newLife() {
+    currentHealth_ = maxHealth;
+    dead_ = false;
+    if (onHealthChanged.HasListeners()) onHealthChanged.Raise(0, maxHealth);
+    ShowObject(bloodPuddle, false);
+    goingThroughDoor = false;
+}
+
+void Player::GetHit(float damage, float, EMonster monster) {
+    if (!entered || pepsi) return;
+    GamePlay* gamePlay = GamePlay::instance();
+    SoundManager* sound = SoundManager::instance();
+    if (gamePlay && sound) sound->PlayRndSfx(0, 0.4f, gamePlay->data().playerGetHits);
+    if (stateMachine) stateMachine->ChangeState(stateMachine->getHitState());
+    if (gamePlay && gamePlay->hitScreen) gamePlay->hitScreen->Hit(damage / 100);
+    currentHealth_ -= damage;
+    if (onHealthChanged.HasListeners()) onHealthChanged.Raise(-damage, currentHealth_);
+    if (sound) sound->Vibrate(30);
+    if (currentHealth_ <= 0) {
+        currentHealth_ = 0;
+        Ded(monster);
+    }
+}
+
+void Player::Heal(float amount) {
+    PlayTuned(&GameData::healing, 0.8f);
+    currentHealth_ = std::min(maxHealth, currentHealth_ + amount);
+    // The event reports the amount asked for, not the amount gained.
+    if (onHealthChanged.HasListeners()) onHealthChanged.Raise(amount, currentHealth_);
+}
+
+bool Player::CanAttackBy(const Monster& monster) const {
+    return monster.currentRoom() && monster.currentRoom() == currentRoom.get() && !hidden && !pepsi;
+}
+
+void Player::Ded(EMonster monster) {
+    // A monster may strike "whatever the state": one death, one screen, one count.
+    if (dead_) return;
+    dead_ = true;
+    GamePlay* gamePlay = GamePlay::instance();
+    if (gamePlay && gamePlay->pepsiUI) gamePlay->pepsiUI->Open(monster, highestRoomId);
+    if (stateMachine) stateMachine->ChangeState(stateMachine->dieState());
+    ShowObject(bloodPuddle, true);
+    PlayTuned(&GameData::playerFlesh, 0.8f);
+}
+
+void Player::Fall2Pepsi(float faceX) {
+    GamePlay* gamePlay = GamePlay::instance();
+    if (gamePlay && gamePlay->hitScreen) gamePlay->hitScreen->Hit(1);
+    if (stateMachine) {
+        stateMachine->fall2PepsiState()->SetData(faceX);
+        stateMachine->ChangeState(stateMachine->fall2PepsiState());
+    }
+    ShowObject(bloodPuddle, true);
+}
+
+void Player::DedHit() {
+    if (!stateMachine || stateMachine->currentState() == stateMachine->goToOtherRoomState()) return;
+    stateMachine->PlayAnim("lie_gethit", false, 1);
+}
+
+void Player::Revive() {
+    gameObject().SetActive(false);
+    if (currentRoom) Appear(currentRoom.get());
+    if (goingThroughDoor && currentRoom) {
+        const bool rightSide = pos.x > currentRoom->transform().position().x;
+        eng::Transform* anchor = rightSide ? currentRoom->rightDoorFrontAnchor() : currentRoom->leftDoorFrontAnchor();
+        if (anchor) SetPos(anchor->position().xy());
+    }
+    gameObject().SetActive(true);
+    // Deactivating stopped the heartbeat's sequence: it must be able to start again.
+    offset = 0;
+    if (stateMachine) stateMachine->WakeUp(this);
+    raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
+    axisDir = {1, 0};
+    movementRatio = 1;
+    if (graphic) graphic->localPosition = {0, 0, 0};
+    Entered();
+    hidden = pepsi = false;
+    scanning = true;
+    lastScanFurniture = nullptr;
+    newLife();
+    if (stateMachine) stateMachine->Ready();
+}
+
+void Player::Suffocated() {
+    if (currentRoom) currentRoom->GoDark(false);
+    lungHealth = 0;
+    ShowObject(lungIcon, true);
+    if (SoundManager* sound = SoundManager::instance()) sound->Vibrate(20);
+    HeartBeating(0.35f);
+}
+
+void Player::HeartBeating(float interval) {
+    const bool running = heartbeat_ && eng::Runtime::Current().scheduler().IsRunning(heartbeat_);
+    offset = interval;
+    volume = 1;
+    if (!running) heartbeat_ = StartSequence(Heartbeat());
+}
+
+eng::Sequence Player::Heartbeat() {
+    while (offset < 0.6f) {
+        GamePlay* gamePlay = GamePlay::instance();
+        SoundManager* sound = SoundManager::instance();
+        if (gamePlay && sound) sound->PlaySfx(gamePlay->data().heartbeat, 0, volume, false);
+        offset += 0.01f;
+        volume -= 0.02f;
+        co_await eng::Wait(offset);
+    }
+    offset = 0;
+}
+
+void Player::Update() {
+    if (lungHealth == lungCapacity) return;
+    lungHealth = std::min(lungCapacity, lungHealth + eng::Time::Current().deltaTime());
+    if (lungHealth == lungCapacity) ShowObject(lungIcon, false);
 }
 

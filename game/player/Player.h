@@ -8,6 +8,7 @@
 #include "engine/scene/FieldIO.h"
 #include "engine/scene/LayerMask.h"
 #include "game/core/Enums.h"
+#include "game/core/Notifications.h"
 
 class Room;
 class Furniture;
@@ -15,6 +16,7 @@ class StateMachine;
 class TrapDoor;
 class PickableItem;
 class VisibleItem;
+class Monster;
 
 // The character: where it is in the current room, how it walks and collides
 // with the room's obstacles, how it is scaled for depth and mirrored for
@@ -33,6 +35,10 @@ public:
     eng::Ref<eng::Transform> hand;
     eng::Ref<eng::Transform> carryAnchor;
     eng::Ref<eng::Transform> aura;
+    float maxHealth = 100;
+    eng::Ref<eng::GameObject> bloodPuddle;
+    float lungCapacity = 10;
+    eng::Ref<eng::GameObject> lungIcon;
 
     static constexpr auto fields = std::tuple{
         eng::Field{"movementSpeed", &Player::movementSpeed},
@@ -47,6 +53,10 @@ public:
         eng::Field{"hand", &Player::hand},
         eng::Field{"carryAnchor", &Player::carryAnchor},
         eng::Field{"aura", &Player::aura},
+        eng::Field{"maxHealth", &Player::maxHealth},
+        eng::Field{"bloodPuddle", &Player::bloodPuddle},
+        eng::Field{"lungCapacity", &Player::lungCapacity},
+        eng::Field{"lungIcon", &Player::lungIcon},
     };
 
     // Run-time state of the body.
@@ -133,13 +143,37 @@ public:
     PickableItem* UseItem();
     EPickable carriedItem() const;
 
-    // Knocked down or dead: the body stops taking steering.
+    // Health, breath, being hit, knocked down, dying and being revived.
+    OnHealthChanged onHealthChanged;
+    float lungHealth = 10;
+    float offset = 0;  // the heartbeat's current interval; 0 when none runs
+    float volume = 0;
+    float currentHealth() const { return currentHealth_; }
+    bool isFullHealth() const { return currentHealth_ == maxHealth; }
+    bool LungHealthy() const { return lungHealth == lungCapacity; }
+    bool dead() const { return dead_; }
+
+    void newLife();
+    void GetHit(float damage, float fromDirX, EMonster monster);
+    void Heal(float amount);
+    bool CanAttackBy(const Monster& monster) const;
+    void Ded(EMonster monster);
     void Pepsi();
+    void Fall2Pepsi(float faceX);
+    void DedHit();
+    void Revive();
+    void Suffocated();
+    void HeartBeating(float interval);
+    void Update() override;
 
 private:
+    eng::Sequence Heartbeat();
     void TellWalkingStates(EPickable kind);
     void Arrived(PickableItem* item, int32_t fixedCoin);
     void TakeScale();
     void ResizeCollider();
     eng::Vec2 colSize_{0.8f, 0.4f};
+    float currentHealth_ = 100;
+    bool dead_ = false;
+    eng::SequenceHandle heartbeat_;
 };

@@ -20,6 +20,8 @@ class Weather;
 class PlayBtn;
 class SettingsUI;
 class NotifiItemManager;
+class HitScreen;
+class PepsiUI;
 namespace eng {
 class NavGrid;
 }
@@ -39,6 +41,8 @@ public:
         figurePrefab, yogiPrefab;
     std::vector<eng::Template<PickableItem>> pickableItemPrefabs;
     std::vector<eng::Template<VisibleItem>> visibleItemPrefabs;
+    eng::Ref<HitScreen> hitScreen;
+    eng::Ref<PepsiUI> pepsiUI;
     eng::Ref<Weather> weather;
     eng::Ref<eng::GameObject> boosterUI, topUI;
     eng::Ref<SettingsUI> settingsUI;
@@ -67,6 +71,8 @@ public:
         eng::Field{"yogiPrefab", &GamePlay::yogiPrefab},
         eng::Field{"pickableItemPrefabs", &GamePlay::pickableItemPrefabs},
         eng::Field{"visibleItemPrefabs", &GamePlay::visibleItemPrefabs},
+        eng::Field{"hitScreen", &GamePlay::hitScreen},
+        eng::Field{"pepsiUI", &GamePlay::pepsiUI},
         eng::Field{"weather", &GamePlay::weather},
         eng::Field{"boosterUI", &GamePlay::boosterUI},
         eng::Field{"topUI", &GamePlay::topUI},
