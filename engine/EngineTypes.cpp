@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/TriggerRelay.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
     RegisterComponent<Camera>("Camera");
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
     RegisterComponent<TextRenderer>("TextRenderer");
+    RegisterMaskTypes();
     // nav
     RegisterComponent<NavGrid>("NavGrid");
     // ui

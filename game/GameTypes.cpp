@@ -20,6 +20,8 @@
 #include "game/player/VJoystick.h"
 #include "game/ui/FakeLoad.h"
 #include "game/ui/HitScreen.h"
+#include "game/ui/JumpScare.h"
+#include "game/furniture/HideCabinet.h"
 #include "game/ui/NotifiItemManager.h"
 #include "game/ui/PepsiUI.h"
 #include "game/ui/PlayBtn.h"
@@ -77,6 +79,7 @@ void RegisterGameTypes() {
     // furniture
     RegisterComponent<Furniture>("Furniture");
     RegisterComponent<LockPart>("LockPart");
+    RegisterComponent<HideCabinet>("HideCabinet");
     RegisterComponent<Windows>("Windows");
     RegisterComponent<PickableItem>("PickableItem");
     RegisterComponent<VisibleItem>("VisibleItem");
@@ -93,6 +96,7 @@ void RegisterGameTypes() {
     RegisterComponent<PlayBtn>("PlayBtn");
     RegisterComponent<NotifiItemManager>("NotifiItemManager");
     RegisterComponent<HitScreen>("HitScreen");
+    RegisterComponent<JumpScare>("JumpScare");
     RegisterComponent<PepsiUI>("PepsiUI");
     RegisterComponent<SettingsUI>("SettingsUI");
     methods.Register<SettingsUI>("Open", &SettingsUI::Open);

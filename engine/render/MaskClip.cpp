@@ -9,9 +9,13 @@ namespace {
 // Slivers thinner than this (in square pixels) are not worth a triangle.
 constexpr float kMinPieceArea = 1e-3f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
-float SideOf(Vec2 p, Vec2 a, Vec2 b) { return Cross(b - a, p - a); }
+float SideOf(Vec2 p, Vec2 a, Vec2 b) {
+    return Cross(b - a, p - a);
+}
 
 ClipVertex Between(const ClipVertex& from, const ClipVertex& to, float t) {
     return {from.position + (to.position - from.position) * t, from.uv + (to.uv - from.uv) * t};
@@ -29,12 +33,14 @@ float ClipPolygon::SignedArea() const {
 bool MaskShape::Make(const Vec2* points, int count, MaskShape& out) {
     if (count < 3 || count > kMaxPoints) return false;
     float twiceArea = 0;
-    for (int i = 0; i < count; ++i) twiceArea += Cross(points[i], points[(i + 1) % count]);
+    for (int i = 0; i < count; ++i)
+        twiceArea += Cross(points[i], points[(i + 1) % count]);
     if (std::fabs(twiceArea) < 1e-6f) return false;
     const bool reversed = twiceArea < 0;
     MaskShape shape;
     shape.count = count;
-    for (int i = 0; i < count; ++i) shape.points[i] = points[reversed ? count - 1 - i : i];
+    for (int i = 0; i < count; ++i)
+        shape.points[i] = points[reversed ? count - 1 - i : i];
     // Convex: no turn to the right anywhere (straight runs are allowed).
     const float tolerance = 1e-6f * std::fabs(twiceArea);
     for (int i = 0; i < count; ++i) {
@@ -61,7 +67,8 @@ void MaskClip::ClipToHalfPlane(const ClipPolygon& in, Vec2 a, Vec2 b, bool keepL
         const float side = sign * SideOf(current.position, a, b);
         // Kept sides are >= 0; only a strict change of side makes a new
         // vertex, so points on the line are not doubled.
-        if ((previousSide < 0 && side > 0) || (previousSide > 0 && side < 0)) out.Add(Between(*previous, current, previousSide / (previousSide - side)));
+        if ((previousSide < 0 && side > 0) || (previousSide > 0 && side < 0))
+            out.Add(Between(*previous, current, previousSide / (previousSide - side)));
         if (side >= 0) out.Add(current);
         previous = &current;
         previousSide = side;
@@ -112,7 +119,8 @@ void MaskClip::Outside(const ClipPolygon& in, const MaskShape* masks, int maskCo
 void MaskClip::OutsideFrom(const ClipPolygon& in, const MaskShape* masks, int maskCount, int first, ClipSink& sink) {
     if (in.count < 3) return;
     int index = first;
-    while (index < maskCount && !BoundsOverlap(in, masks[index])) ++index;
+    while (index < maskCount && !BoundsOverlap(in, masks[index]))
+        ++index;
     if (index == maskCount) {
         Emit(in, sink);
         return;

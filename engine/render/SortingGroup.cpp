@@ -7,9 +7,13 @@ int& SortingGroup::EnabledCount() {
     return count;
 }
 
-void SortingGroup::OnEnable() { ++EnabledCount(); }
+void SortingGroup::OnEnable() {
+    ++EnabledCount();
+}
 
-void SortingGroup::OnDisable() { --EnabledCount(); }
+void SortingGroup::OnDisable() {
+    --EnabledCount();
+}
 
 const SortingGroup* SortingGroup::Enclosing(const GameObject& object) {
     if (EnabledCount() <= 0) return nullptr;

@@ -15,11 +15,17 @@ std::vector<SpriteMask*>& SpriteMask::LiveList() {
     return live;
 }
 
-const std::vector<SpriteMask*>& SpriteMask::Live() { return LiveList(); }
+const std::vector<SpriteMask*>& SpriteMask::Live() {
+    return LiveList();
+}
 
-void SpriteMask::OnEnable() { LiveList().push_back(this); }
+void SpriteMask::OnEnable() {
+    LiveList().push_back(this);
+}
 
-void SpriteMask::OnDisable() { std::erase(LiveList(), this); }
+void SpriteMask::OnDisable() {
+    std::erase(LiveList(), this);
+}
 
 void SpriteMask::SubmitTo(RenderQueue& queue) {
     if (points.size() > size_t(MaskShape::kMaxPoints)) {
@@ -28,7 +34,8 @@ void SpriteMask::SubmitTo(RenderQueue& queue) {
         return;
     }
     Vec2 world[MaskShape::kMaxPoints];
-    for (size_t i = 0; i < points.size(); ++i) world[i] = transform().TransformPoint(points[i]);
+    for (size_t i = 0; i < points.size(); ++i)
+        world[i] = transform().TransformPoint(points[i]);
     if (queue.SubmitMask(world, int(points.size())) || warned_) return;
     // A zero scale flattens any shape; only a bad outline is worth a word.
     MaskShape local;

@@ -68,6 +68,9 @@ void StateMachine::Hide(bool value) {
 
 void StateMachine::ActiveMaskInteraction(bool value) {
     maskInteraction_ = value;
+    // Walking through a door, the body is hidden where the doorway's mask covers it.
+    if (skeleton)
+        skeleton->maskInteraction = value ? eng::SpriteMaskInteraction::VisibleOutsideMask : eng::SpriteMaskInteraction::None;
 }
 
 void StateMachine::Ded() {

@@ -13,6 +13,7 @@
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
 #include "game/ui/HitScreen.h"
+#include "game/ui/JumpScare.h"
 #include "game/ui/NotifiItemManager.h"
 #include "game/ui/PepsiUI.h"
 #include "game/ui/PlayBtn.h"

@@ -22,6 +22,7 @@ class SettingsUI;
 class NotifiItemManager;
 class HitScreen;
 class PepsiUI;
+class JumpScare;
 namespace eng {
 class NavGrid;
 }
@@ -48,6 +49,7 @@ public:
     eng::Ref<SettingsUI> settingsUI;
     eng::Ref<PlayBtn> playBtn;
     eng::Ref<eng::GameObject> endGameUI;
+    eng::Ref<JumpScare> jackJC;
     eng::SceneEvent OnGameReady;
     float ratioY = 1.8f;
     eng::Ref<NotifiItemManager> notifiItemManager;
@@ -79,6 +81,7 @@ public:
         eng::Field{"settingsUI", &GamePlay::settingsUI},
         eng::Field{"playBtn", &GamePlay::playBtn},
         eng::Field{"endGameUI", &GamePlay::endGameUI},
+        eng::Field{"jackJC", &GamePlay::jackJC},
         eng::Field{"OnGameReady", &GamePlay::OnGameReady},
         eng::Field{"ratioY", &GamePlay::ratioY},
         eng::Field{"notifiItemManager", &GamePlay::notifiItemManager},

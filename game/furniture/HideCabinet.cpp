@@ -1,0 +1,139 @@
+#include "game/furniture/HideCabinet.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/SequenceWait.h"
+#include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
+#include "game/player/Player.h"
+#include "game/player/StateMachine.h"
+#include "game/ui/JumpScare.h"
+#include "game/ui/NotifiItemManager.h"
+#include "game/world/GamePlay.h"
+
+namespace {
+
+void PlayTuned(const eng::ClipAsset GameData::*clip, float volume) {
+    GamePlay* gamePlay = GamePlay::instance();
+    SoundManager* sound = SoundManager::instance();
+    if (gamePlay && sound) sound->PlaySfx(gamePlay->data().*clip, 0, volume, false);
+}
+
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void HideCabinet::Awake() {
+    if (status_ < 0) SetStatus(0);
+    if (skeleton) skeleton->gameObject().SetActive(false);
+    Show(jackObj, false);
+}
+
+void HideCabinet::SetStatus(int value) {
+    if (value == status_) return;
+    status_ = value;
+    Show(dongObj, value == 0);
+    Show(moObj, value == 1);
+    Show(moToangObj, value == 2);
+}
+
+// Half the hide state's moment, as the climb in and out take it.
+float HideCabinet::Step() const {
+    Player* who = player();
+    const HideState* hide = who && who->stateMachine ? who->stateMachine->hideState() : nullptr;
+    return (hide ? hide->duration : 0.2f) * 0.5f;
+}
+
+void HideCabinet::Update() {
+    if (hideTimeRemain <= 0) return;
+    hideTimeRemain -= eng::Time::Current().deltaTime();
+    if (hideTimeRemain > 0) return;
+    if (Player* who = player()) who->Suffocated();
+    Uninteract();
+}
+
+void HideCabinet::Notifi(bool value) {
+    Player* who = player();
+    if (!who || !who->LungHealthy()) return;
+    GamePlay* gamePlay = GamePlay::instance();
+    NotifiItemManager* prompt = gamePlay ? gamePlay->notifiItemManager.get() : nullptr;
+    if (!prompt) return;
+    if (value) {
+        const eng::Vec3 at = notifiAnchor ? notifiAnchor->position() : transform().position();
+        prompt->Open(this, at.xy());
+    } else {
+        prompt->Close(this);
+    }
+}
+
+void HideCabinet::Interact() {
+    Player* who = player();
+    if (!who || !who->LungHealthy()) return;
+    interacted_ = true;
+    Notifi(false);
+    StartSequence(ClimbIn());
+    onInteractEvt.Invoke();
+}
+
+void HideCabinet::Uninteract() {
+    // Time running out and the player pushing out may both ask: one climb-out.
+    if (climbingOut_) return;
+    climbingOut_ = true;
+    StartSequence(ClimbOut());
+}
+
+void HideCabinet::OutOfRange() {
+    if (CanInteract()) Furniture::OutOfRange();
+}
+
+eng::Sequence HideCabinet::ClimbIn() {
+    Player* who = player();
+    if (!who) co_return;
+    if (hasJackInside) {
+        SetStatus(2);
+        PlayTuned(&GameData::openCabinetJack, 0.8f);
+        Show(jackObj, true);
+        const float jackX = jackObj ? jackObj->transform().position().x : transform().position().x;
+        who->GetScared(jackX - who->pos.x < 0 ? -1.0f : 1.0f, 0.2f, true);
+        GamePlay* gamePlay = GamePlay::instance();
+        if (gamePlay && gamePlay->jackJC) {
+            eng::Ref<eng::GameObject> jack = jackObj;
+            gamePlay->jackJC->Play([jack] { Show(jack, false); }, 0.6f);
+        }
+        co_return;
+    }
+    PlayTuned(&GameData::cabinetDoorInOut, 0.3f);
+    who->ActiveScan(false);
+    SetStatus(1);
+    co_await eng::Wait(Step());
+    if (!player() || player()->pepsi) co_return;
+    const eng::Vec3 at = transform().position();
+    player()->Hide(true, eng::Vec2{at.x, at.y + 1});
+    if (skeleton) {
+        skeleton->transform().localScale = {float(player()->axisDir.x), float(player()->axisDir.y), 1};
+        skeleton->gameObject().SetActive(true);
+    }
+    co_await eng::Wait(Step());
+    SetStatus(0);
+    hideTimeRemain = maxHideDuration;
+}
+
+eng::Sequence HideCabinet::ClimbOut() {
+    PlayTuned(&GameData::cabinetDoorInOut, 0.3f);
+    SetStatus(1);
+    hideTimeRemain = 0;
+    co_await eng::Wait(Step());
+    if (Player* who = player()) {
+        const eng::Vec3 at = graphics ? graphics->position() : transform().position();
+        who->SetPos({at.x, at.y - 0.15f});
+        who->Hide(false);
+        if (who->stateMachine) who->stateMachine->ChangeState(who->stateMachine->idleState());
+        who->ActiveScan(true);
+    }
+    if (skeleton) skeleton->gameObject().SetActive(false);
+    co_await eng::Wait(Step());
+    SetStatus(0);
+    Furniture::Uninteract();
+    climbingOut_ = false;
+}
