@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "game/furniture/HideCabinet.h"
+#include "game/player/Player.h"
+#include "game/player/StateMachine.h"
+#include "game/world/Room.h"
+#include "support/TestGame.h"
+
+namespace {
+
+class Cabinet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Start());
+        player = game.gamePlay().player.get();
+        room = game.gamePlay().currentRoom.get();
+        game.gamePlay().LetsGo();
+        eng::GameObject& object = game.runtime().CreateObject("Wardrobe", &room->gameObject());
+        object.transform().SetPosition({1, -2.3f, 0});
+        auto door = [&](const char* name) { return eng::Ref<eng::GameObject>(&game.runtime().CreateObject(name, &object)); };
+        auto made = std::make_unique<HideCabinet>();
+        made->dongObj = door("Closed");
+        made->moObj = door("Open");
+        made->moToangObj = door("Wide");
+        made->jackObj = door("Jack");
+        cabinet = static_cast<HideCabinet*>(&object.AddComponent(std::move(made)));
+        cabinet->AutoScale(room);
+        player->SetPos({1, -2.6f});
+        game.Step();
+    }
+    void Seconds(float s) { game.Step(int(s * 60 + 0.5f)); }
+    TestGame game{GAME_CONTENT_DIR};
+    Player* player = nullptr;
+    Room* room = nullptr;
+    HideCabinet* cabinet = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Cabinet, TheCharacterHidesForAtMostTheAllowedTimeThenComesOutOfBreath) {
+    cabinet->Interact();
+    EXPECT_EQ(cabinet->status(), 1);
+    Seconds(0.25f);
+    EXPECT_TRUE(player->hidden);
+    EXPECT_EQ(cabinet->status(), 0) << "doors shut behind the character";
+    Seconds(4.5f);
+    EXPECT_TRUE(player->hidden);
+    Seconds(1.0f);
+    EXPECT_FALSE(player->hidden) << "pushed out after five seconds";
+    EXPECT_FALSE(player->LungHealthy());
+    EXPECT_EQ(player->stateName(), std::string("idle"));
+    Seconds(0.3f);
+    EXPECT_FALSE(cabinet->interacted());
+    cabinet->Interact();
+    EXPECT_FALSE(cabinet->interacted()) << "no hiding again until the lungs are full";
+    Seconds(10.1f);
+    cabinet->Interact();
+    EXPECT_TRUE(cabinet->interacted());
+}
+
+TEST_F(Cabinet, AJackScaresTheCharacterAwayAndTheCabinetStaysOpen) {
+    cabinet->hasJackInside = true;
+    cabinet->Interact();
+    EXPECT_EQ(cabinet->status(), 2);
+    EXPECT_TRUE(cabinet->jackObj->activeSelf());
+    EXPECT_EQ(player->stateName(), std::string("scared"));
+    Seconds(2);
+    EXPECT_FALSE(player->hidden);
+    EXPECT_FALSE(cabinet->CanInteract()) << "never offered again";
+}
+
+TEST_F(Cabinet, ACharacterKnockedDownWhileClimbingInIsNotHidden) {
+    cabinet->Interact();
+    player->Fall2Pepsi(1);
+    Seconds(0.5f);
+    EXPECT_FALSE(player->hidden);
+    EXPECT_EQ(cabinet->status(), 1) << "left open";
+}
+
+TEST_F(Cabinet, TheClimbOutRunsOnceWhenAskedTwice) {
+    cabinet->Interact();
+    Seconds(0.3f);
+    ASSERT_TRUE(player->hidden);
+    cabinet->Uninteract();
+    cabinet->Uninteract();
+    EXPECT_TRUE(cabinet->climbingOut());
+    Seconds(0.3f);
+    EXPECT_FALSE(cabinet->climbingOut());
+    EXPECT_FALSE(player->hidden);
+    EXPECT_NEAR(player->pos.y, cabinet->transform().position().y - 0.15f, 1e-4) << "placed in front of it";
+}
