@@ -38,6 +38,10 @@
 #include "game/world/RoomMonsterTrigger.h"
 #include "game/world/TrapDoor.h"
 #include "game/world/Weather.h"
+#include "game/world/EventTrigger.h"
+#include "game/world/LightTrigger.h"
+#include "game/world/SortingOrderByY.h"
+#include "game/world/SoundTrigger.h"
 
 void RegisterGameTypes() {
     eng::RegisterEngineTypes();
@@ -56,6 +60,10 @@ void RegisterGameTypes() {
     methods.Register<ElevatorControlPanel>("_Ready", &ElevatorControlPanel::_Ready);
     RegisterComponent<LightBulb>("LightBulb");
     RegisterComponent<Weather>("Weather");
+    RegisterComponent<LightTrigger>("LightTrigger");
+    RegisterComponent<SoundTrigger>("SoundTrigger");
+    RegisterComponent<EventTrigger>("EventTrigger");
+    RegisterComponent<SortingOrderByY>("SortingOrderByY");
     eng::AssetLibrary::RegisterDataType<GameData>("GameData");
     methods.Register<GamePlay>("LetsGo", &GamePlay::LetsGo);
     methods.Register<GamePlay>("SpawnFromStart", &GamePlay::SpawnFromStart);

@@ -1,14 +1,24 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/FieldIO.h"
 
-// The weather outside the windows, restarted with every run.
+// Thunder that flashes through the current room's windows every 7 to 15
+// seconds and rumbles a moment later.
 class Weather : public eng::Behaviour {
 public:
     static constexpr auto fields = std::tuple{};
 
-    void Restart() { ++restarts_; }
-    int restarts() const { return restarts_; }
+    float strikeDelay = 0;
+
+    void Update() override;
+    // Stops a strike in progress; the countdown runs on.
+    void Restart();
+    void ThunderStrike();
+    int strikes() const { return strikes_; }
 
 private:
-    int restarts_ = 0;
+    eng::Sequence Strike(std::vector<float> strengths, int angle);
+    eng::SequenceHandle running_;
+    int strikes_ = 0;
 };

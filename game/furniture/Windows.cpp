@@ -1,0 +1,3 @@
+#include "game/furniture/Windows.h"
+
+void Windows::ThunderStrike(int, float) { ++flashes_; }
