@@ -44,6 +44,10 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
                                 {"state", player->stateName()},
                                 {"inputFrozen", player->inputFrozen()}};
             report["held"] = std::string(eng::EnumName(player->carriedItem()));
+            report["health"] = player->currentHealth();
+            report["hidden"] = player->hidden;
+            report["deaths"] = player->deaths;
+            report["revives"] = player->revives;
             report["doorsPassed"] = player->highestRoomId + (victory ? 1 : 0);
         }
     }

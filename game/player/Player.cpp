@@ -507,6 +507,7 @@ void Player::Ded(EMonster monster) {
     // A monster may strike "whatever the state": one death, one screen, one count.
     if (dead_) return;
     dead_ = true;
+    ++deaths;
     GamePlay* gamePlay = GamePlay::instance();
     if (gamePlay && gamePlay->pepsiUI) gamePlay->pepsiUI->Open(monster, highestRoomId);
     if (stateMachine) stateMachine->ChangeState(stateMachine->dieState());
@@ -530,6 +531,7 @@ void Player::DedHit() {
 }
 
 void Player::Revive() {
+    ++revives;
     gameObject().SetActive(false);
     if (currentRoom) Appear(currentRoom.get());
     if (goingThroughDoor && currentRoom) {
