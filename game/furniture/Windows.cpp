@@ -1,3 +1,9 @@
 #include "game/furniture/Windows.h"
 
-void Windows::ThunderStrike(int, float) { ++flashes_; }
+#include "game/world/FlashGuard.h"
+
+void Windows::ThunderStrike(int, float strength) {
+    if (!FlashGuard::Allow()) return;
+    ++flashes_;
+    lastFlash_ = FlashGuard::Brightness(strength);
+}

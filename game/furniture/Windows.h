@@ -11,8 +11,10 @@ public:
     float rainVolume() const { return rainVolume_; }
     void ThunderStrike(int angle, float strength);
     int flashes() const { return flashes_; }
+    float lastFlash() const { return lastFlash_; }
 
 private:
     float rainVolume_ = 0;
     int flashes_ = 0;
+    float lastFlash_ = 0;
 };
