@@ -2,6 +2,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/particles/ParticleSystemUpdater.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenSystem.h"
@@ -16,6 +17,7 @@ public:
         runtime.AddSystem(FrameStage::Input, &input);
         runtime.AddSystem(FrameStage::AfterFixedStep, &physics);
         runtime.AddSystem(FrameStage::Animation, &animation);
+        runtime.AddSystem(FrameStage::Animation, &particles);
         runtime.AddSystem(FrameStage::Tweens, &tweens);
         runtime.AddSystem(FrameStage::Audio, &audio);
     }
@@ -23,6 +25,7 @@ public:
         runtime_.RemoveSystem(&input);
         runtime_.RemoveSystem(&physics);
         runtime_.RemoveSystem(&animation);
+        runtime_.RemoveSystem(&particles);
         runtime_.RemoveSystem(&tweens);
         runtime_.RemoveSystem(&audio);
     }
@@ -32,6 +35,7 @@ public:
     InputSystem input;
     PhysicsSystem physics;
     AnimationSystem animation;
+    ParticleSystemUpdater particles;
     TweenSystem tweens;
     AudioSystem audio;
 

@@ -3,9 +3,11 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/nav/NavGrid.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/TriggerRelay.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -20,6 +22,7 @@ void RegisterEngineTypes() {
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
     RegisterComponent<TextRenderer>("TextRenderer");
     RegisterMaskTypes();
+    RegisterLightTypes();
     // nav
     RegisterComponent<NavGrid>("NavGrid");
     // ui
@@ -29,6 +32,7 @@ void RegisterEngineTypes() {
     RegisterComponent<TriggerRelay>("TriggerRelay");
     RegisterAudioTypes();
     RegisterAnimTypes();
+    RegisterParticleTypes();
 }
 
 }  // namespace eng

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
             check("prefab", assetPath, [&] { assets.Prefab(assetPath); });
         } else if (assetPath.rfind("scenes/", 0) == 0) {
             check("scene", assetPath, [&] { eng::SceneLoader::LoadSceneRoots(assets, assetPath); });
-        } else if (assetPath.rfind("data/", 0) == 0) {
+        } else if (assetPath.rfind("data/", 0) == 0 || assetPath.rfind("particles/", 0) == 0) {
             check("data", assetPath, [&] { assets.CheckData(assetPath); });
         } else if (assetPath.rfind("skeletons/", 0) == 0) {
             check("skeleton", assetPath, [&] { eng::SkeletonLoader::Load(assets, assetPath); });

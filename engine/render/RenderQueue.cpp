@@ -144,9 +144,17 @@ void RenderQueue::PlaceMasksOnScreen(const CameraView& camera) {
 }
 
 void RenderQueue::Flush(RenderBackend& backend, const CameraView& camera) {
+    FlushWorld(backend, camera);
+    FlushScreen(backend, camera);
+}
+
+void RenderQueue::FlushWorld(RenderBackend& backend, const CameraView& camera) {
     culled_ = 0;
     PlaceMasksOnScreen(camera);
     DrawLayer(world_, true, backend, camera);
+}
+
+void RenderQueue::FlushScreen(RenderBackend& backend, const CameraView& camera) {
     DrawLayer(screen_, false, backend, camera);
     Clear();
 }

@@ -87,6 +87,11 @@ public:
 
     // Draws everything submitted since the last Flush, then empties the queue.
     void Flush(RenderBackend& backend, const CameraView& camera);
+    // Flush in two halves, so a pass (lighting) can work on the finished
+    // world before the interface goes over it: FlushWorld, then FlushScreen,
+    // which empties the queue.
+    void FlushWorld(RenderBackend& backend, const CameraView& camera);
+    void FlushScreen(RenderBackend& backend, const CameraView& camera);
     void Clear();
 
     size_t WorldCount() const { return world_.items.size(); }

@@ -24,7 +24,9 @@ void RenderSystem::Run(Runtime&) {
     for (SpriteMask* mask : SpriteMask::Live()) mask->SubmitTo(queue_);
     // Drawing never enables or disables renderers, so the live list is stable here.
     for (Renderer* renderer : Renderer::Live()) renderer->Draw(context);
-    queue_.Flush(backend_, view_);
+    queue_.FlushWorld(backend_, view_);
+    lights_.Draw(backend_, view_);
+    queue_.FlushScreen(backend_, view_);
     if (!screenshotPath_.empty()) {
         screenshotWritten_ = backend_.SaveScreenshot(screenshotPath_, &screenshotError_);
         if (!screenshotWritten_) Log::Error("could not write the screenshot: " + screenshotError_);

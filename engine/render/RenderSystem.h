@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/LightPass.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/TextureCache.h"
@@ -23,12 +24,14 @@ public:
     const std::string& screenshotError() const { return screenshotError_; }
     RenderBackend& backend() { return backend_; }
     const CameraView& lastView() const { return view_; }
+    const LightPass& lights() const { return lights_; }
 
 private:
     RenderBackend& backend_;
     TextureCache svgCache_;
     FontLibrary fonts_;
     RenderQueue queue_;
+    LightPass lights_;
     CameraView view_;
     std::string screenshotPath_;
     std::string screenshotError_;

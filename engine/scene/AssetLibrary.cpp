@@ -56,7 +56,8 @@ Json AssetLibrary::ReadJson(const std::string& assetPath, std::string_view exten
     if (j.is_discarded()) {
         // Parse again with exceptions on, only to learn where it broke.
         try {
-            (void)Json::parse(text);
+            const Json reparsed = Json::parse(text);
+            (void)reparsed;
         } catch (const Json::parse_error& e) {
             throw LoadError(path + ": not valid JSON (" + e.what() + ")");
         }

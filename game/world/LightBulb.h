@@ -1,28 +1,44 @@
 #pragma once
-#include "engine/scene/FieldIO.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
 
-// A lamp of the room: switched on or off, and its circuit possibly cut.
-// Its lit look is an object shown while it is lit.
+// A lamp of the room: lit or dark by its switch, smashed for good by Rush,
+// flickering when the room flashes. Its light fades in and out over 0.1 s.
 class LightBulb : public eng::Behaviour {
 public:
-    bool on = true;
-    eng::Ref<eng::GameObject> lightObj;
+    bool initOn = true;
+    eng::Sprite onSpr;
+    eng::Sprite offSpr;
+    eng::Ref<eng::SpriteRenderer> lightBulbSR;
+    eng::Ref<eng::GameObject> dust;
+    eng::Ref<eng::Light2D> light2d;
 
     static constexpr auto fields = std::tuple{
-        eng::Field{"on", &LightBulb::on},
-        eng::Field{"lightObj", &LightBulb::lightObj},
+        eng::Field{"initOn", &LightBulb::initOn},
+        eng::Field{"onSpr", &LightBulb::onSpr},
+        eng::Field{"offSpr", &LightBulb::offSpr},
+        eng::Field{"lightBulbSR", &LightBulb::lightBulbSR},
+        eng::Field{"dust", &LightBulb::dust},
+        eng::Field{"light2d", &LightBulb::light2d},
     };
 
-    bool isOn() const { return on && !ruined_; }
-    bool ruined() const { return ruined_; }
+    float targetAlpha = 1;
+    eng::Color lightColor;
+    bool circuitBreak = false;
+    bool on = true;
 
-    void Start() override { Refresh(); }
-    void TurnTheLight(bool value, bool withSound);
-    void Flash(bool lit);
+    bool isOn() const { return on && !circuitBreak; }
+
+    void Awake() override;
+    void Update() override;
     void Refresh();
+    void TurnTheLight(bool value, bool playSound);
+    void Flash(bool flash);
+    // Smashed when its x lies in [smaller, larger) of the step.
     void Ruin(float oldPosX, float posX);
 
 private:
-    void ShowLit(bool lit);
-    bool ruined_ = false;
+    void ShowSprite(bool lit);
+    void ApplyLight();
+    void PlayFlicker();
 };

@@ -309,12 +309,10 @@ eng::Sequence Room::Flashing(int count, float duration1, float duration2) {
     }
 }
 
+// Each lamp judges whether the step swept over it.
 void Room::DestroyLight(float, float oldPosX, float posX) {
-    const float lo = std::min(oldPosX, posX), hi = std::max(oldPosX, posX);
     for (const auto& bulb : lightBulbs) {
-        if (!bulb) continue;
-        const float x = bulb->transform().position().x;
-        if (x >= lo && x <= hi) bulb->Ruin(oldPosX, posX);
+        if (bulb) bulb->Ruin(oldPosX, posX);
     }
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace eng {
+
+// The component "ParticleSystem" and the data asset type "ParticleEmitter".
+void RegisterParticleTypes();
+
+}  // namespace eng

@@ -1,0 +1,186 @@
+#include "engine/render/LightPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/AmbientLight.h"
+#include "engine/render/Light2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+namespace {
+
+constexpr float kFanStepRad = 10 * kDegToRad;
+
+int FalloffStep(float falloff) {
+    return int(std::lround(Clamp(falloff, 0, 1) * LightPass::kFalloffSteps));
+}
+
+SDL_Color Tint(const Light2D& light) {
+    const float scale = std::max(0.0f, light.intensity) * Clamp(light.color.a, 0, 1);
+    return ToSdlColor(Color{light.color.r * scale, light.color.g * scale, light.color.b * scale, 1});
+}
+
+}  // namespace
+
+LightPass::~LightPass() {
+    ReleaseTextures();
+}
+
+float LightPass::Brightness(float distance, float falloff) {
+    if (distance >= 1) return 0;
+    const float soft = Clamp(falloff, 0, 1);
+    const float inner = 1 - soft;
+    if (distance <= inner) return 1;
+    const float t = (distance - inner) / soft;
+    return 1 - t * t * (3 - 2 * t);
+}
+
+void LightPass::Draw(RenderBackend& backend, const CameraView& camera) {
+    lit_ = false;
+    lightCount_ = 0;
+    const AmbientLight* ambient = AmbientLight::Active();
+    if (!ambient || camera.viewport.x <= 0 || camera.viewport.y <= 0) return;
+    SDL_Renderer* renderer = backend.Sdl();
+    if (renderer && !PrepareTarget(renderer, camera.viewport)) return;
+    const Vec2 toTarget{float(targetSize_.x) / float(camera.viewport.x),
+                        float(targetSize_.y) / float(camera.viewport.y)};
+    for (const Light2D* light : Light2D::Live()) {
+        if (!IsOnScreen(*light, camera)) continue;
+        ++lightCount_;
+        if (renderer) AddLight(*light, camera, toTarget);
+    }
+    lit_ = true;
+    if (!renderer) return;
+
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target_);
+    const SDL_Color dark = ToSdlColor(Color{ambient->color.r, ambient->color.g, ambient->color.b, 1});
+    SDL_SetRenderDrawColor(renderer, dark.r, dark.g, dark.b, 255);
+    SDL_RenderClear(renderer);
+    for (int step = 0; step <= kFalloffSteps; ++step) {
+        Batch& batch = batches_[size_t(step)];
+        if (batch.vertices.empty()) continue;
+        const Texture gradient{Gradient(renderer, step), kGradientSize, kGradientSize};
+        backend.DrawGeometry(&gradient, batch.vertices.data(), int(batch.vertices.size()), batch.indices.data(),
+                             int(batch.indices.size()));
+        batch.vertices.clear();
+        batch.indices.clear();
+    }
+    SDL_SetRenderTarget(renderer, previous);
+    // A plain copy, not geometry: the software renderer filters stretched
+    // copies linearly but samples triangles nearest, which would show blocks.
+    SDL_RenderCopy(renderer, target_, nullptr, nullptr);
+}
+
+bool LightPass::IsOnScreen(const Light2D& light, const CameraView& camera) const {
+    if (light.radius <= 0 || light.intensity <= 0 || light.coneAngle <= 0) return false;
+    const Vec2 centre = camera.WorldToScreen(light.transform().position().xy());
+    const float r = light.radius * camera.PixelsPerUnit();
+    return centre.x + r > 0 && centre.y + r > 0 && centre.x - r < float(camera.viewport.x) &&
+           centre.y - r < float(camera.viewport.y);
+}
+
+void LightPass::AddLight(const Light2D& light, const CameraView& camera, Vec2 toTarget) {
+    const Vec2 screen = camera.WorldToScreen(light.transform().position().xy());
+    const Vec2 centre{screen.x * toTarget.x, screen.y * toTarget.y};
+    const float r = light.radius * camera.PixelsPerUnit();
+    const Vec2 halfSize{r * toTarget.x, r * toTarget.y};
+    Batch& batch = batches_[size_t(FalloffStep(light.falloff))];
+    const SDL_Color tint = Tint(light);
+    if (!light.IsCone()) {
+        AddPointQuad(batch, centre, halfSize, tint);
+        return;
+    }
+    const Vec2 dir = light.Direction();
+    // World y is up and screen y is down, so a world angle turns the other way on screen.
+    const float aimRad = -std::atan2(dir.y, dir.x);
+    const float spanRad = light.coneAngle * kDegToRad;
+    AddConeFan(batch, centre, halfSize, aimRad - spanRad / 2, spanRad, tint);
+}
+
+void LightPass::AddPointQuad(Batch& batch, Vec2 centre, Vec2 halfSize, SDL_Color tint) {
+    const int base = int(batch.vertices.size());
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& c : corners) {
+        batch.vertices.push_back(SDL_Vertex{
+            {centre.x + c[0] * halfSize.x, centre.y + c[1] * halfSize.y}, tint, {(c[0] + 1) / 2, (c[1] + 1) / 2}});
+    }
+    for (int index : {0, 1, 2, 0, 2, 3})
+        batch.indices.push_back(base + index);
+}
+
+void LightPass::AddConeFan(Batch& batch, Vec2 centre, Vec2 halfSize, float startRad, float spanRad, SDL_Color tint) {
+    const int base = int(batch.vertices.size());
+    batch.vertices.push_back(SDL_Vertex{{centre.x, centre.y}, tint, {0.5f, 0.5f}});
+    const int segments = std::max(1, int(std::ceil(spanRad / kFanStepRad)));
+    for (int i = 0; i <= segments; ++i) {
+        const float a = startRad + spanRad * float(i) / float(segments);
+        const float cx = std::cos(a), cy = std::sin(a);
+        batch.vertices.push_back(
+            SDL_Vertex{{centre.x + cx * halfSize.x, centre.y + cy * halfSize.y}, tint, {(cx + 1) / 2, (cy + 1) / 2}});
+    }
+    for (int i = 1; i <= segments; ++i) {
+        batch.indices.push_back(base);
+        batch.indices.push_back(base + i);
+        batch.indices.push_back(base + i + 1);
+    }
+}
+
+bool LightPass::PrepareTarget(SDL_Renderer* renderer, Vec2Int viewport) {
+    if (renderer != renderer_) {
+        ReleaseTextures();
+        renderer_ = renderer;
+    }
+    const Vec2Int size{std::max(1, (viewport.x + kDownscale - 1) / kDownscale),
+                       std::max(1, (viewport.y + kDownscale - 1) / kDownscale)};
+    if (target_ && size == targetSize_) return true;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!target_) {
+        if (!warned_) Log::Warn(std::string("lighting is off: cannot make its render target: ") + SDL_GetError());
+        warned_ = true;
+        return false;
+    }
+    targetSize_ = size;
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_MOD);
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    return true;
+}
+
+SDL_Texture* LightPass::Gradient(SDL_Renderer* renderer, int step) {
+    SDL_Texture*& texture = gradients_[size_t(step)];
+    if (texture) return texture;
+    const float falloff = float(step) / float(kFalloffSteps);
+    std::vector<Uint32> pixels(size_t(kGradientSize * kGradientSize));
+    const float half = kGradientSize / 2.0f;
+    for (int y = 0; y < kGradientSize; ++y) {
+        for (int x = 0; x < kGradientSize; ++x) {
+            const float dx = (float(x) + 0.5f - half) / half, dy = (float(y) + 0.5f - half) / half;
+            const Uint32 v = Uint32(Brightness(std::sqrt(dx * dx + dy * dy), falloff) * 255 + 0.5f);
+            // Opaque, the light in the colour: additive blending then adds it as it is.
+            pixels[size_t(y * kGradientSize + x)] = 0xff000000u | (v << 16) | (v << 8) | v;
+        }
+    }
+    texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGradientSize, kGradientSize);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), kGradientSize * int(sizeof(Uint32)));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+void LightPass::ReleaseTextures() {
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    targetSize_ = {};
+    for (SDL_Texture*& texture : gradients_) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+}
+
+}  // namespace eng

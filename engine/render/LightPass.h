@@ -1,0 +1,71 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/RenderBackend.h"
+
+namespace eng {
+
+class Light2D;
+
+// Darkens the world drawn so far and lets the lights shine through it. Runs
+// between the world and the interface, and only while an AmbientLight is
+// active; otherwise the picture is left exactly as it was.
+//
+// The lights are summed (additive) into a small target, a quarter of the
+// output each way, cleared to the ambient colour; that target is then
+// stretched with linear filtering over the viewport and multiplied into the
+// picture. Each light is a quad (a triangle fan for a cone) of a radial
+// gradient made in code, one gradient per falloff step, and all lights of
+// one step go out as one draw call. Headless, it only counts the lights.
+class LightPass {
+public:
+    static constexpr int kDownscale = 4;
+    static constexpr int kFalloffSteps = 8;
+    static constexpr int kGradientSize = 128;
+
+    LightPass() = default;
+    ~LightPass();
+    LightPass(const LightPass&) = delete;
+    LightPass& operator=(const LightPass&) = delete;
+
+    void Draw(RenderBackend& backend, const CameraView& camera);
+
+    // Whether the last Draw applied lighting, and how many lights it found
+    // on screen (counted on the null backend too).
+    bool LitLastFrame() const { return lit_; }
+    int LightsLastFrame() const { return lightCount_; }
+
+    // How bright a gradient is at a distance from its centre (0 centre,
+    // 1 rim) for a falloff (0 hard edge, 1 soft all the way).
+    static float Brightness(float distance, float falloff);
+
+private:
+    struct Batch {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    bool IsOnScreen(const Light2D& light, const CameraView& camera) const;
+    void AddLight(const Light2D& light, const CameraView& camera, Vec2 toTarget);
+    static void AddPointQuad(Batch& batch, Vec2 centre, Vec2 halfSize, SDL_Color tint);
+    static void AddConeFan(Batch& batch, Vec2 centre, Vec2 halfSize, float startRad, float spanRad, SDL_Color tint);
+    bool PrepareTarget(SDL_Renderer* renderer, Vec2Int viewport);
+    SDL_Texture* Gradient(SDL_Renderer* renderer, int step);
+    void ReleaseTextures();
+
+    SDL_Renderer* renderer_ = nullptr;  // the one the textures belong to
+    SDL_Texture* target_ = nullptr;
+    Vec2Int targetSize_;
+    std::array<SDL_Texture*, kFalloffSteps + 1> gradients_{};
+    std::array<Batch, kFalloffSteps + 1> batches_;
+    bool lit_ = false;
+    int lightCount_ = 0;
+    bool warned_ = false;
+};
+
+}  // namespace eng
