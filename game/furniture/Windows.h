@@ -4,7 +4,13 @@
 // A window of the room: rain on the glass and the flashes of thunder.
 class Windows : public Furniture {
 public:
-    static constexpr auto fields = Furniture::fields;
+    eng::Ref<eng::GameObject> flashObj;  // the window lit by lightning
+    eng::Ref<eng::GameObject> flashLight;
+
+    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
+        eng::Field{"flashObj", &Windows::flashObj},
+        eng::Field{"flashLight", &Windows::flashLight},
+    });
 
     // The room tells its windows how loud the rain is when the player enters.
     void PlayerEnter(float volume) { rainVolume_ = volume; }
