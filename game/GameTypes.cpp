@@ -42,6 +42,7 @@
 #include "game/world/LightTrigger.h"
 #include "game/world/SortingOrderByY.h"
 #include "game/world/SoundTrigger.h"
+#include "game/world/Switcher_Light.h"
 
 void RegisterGameTypes() {
     eng::RegisterEngineTypes();
@@ -61,6 +62,7 @@ void RegisterGameTypes() {
     RegisterComponent<LightBulb>("LightBulb");
     RegisterComponent<Weather>("Weather");
     RegisterComponent<LightTrigger>("LightTrigger");
+    RegisterComponent<Switcher_Light>("Switcher_Light");
     RegisterComponent<SoundTrigger>("SoundTrigger");
     RegisterComponent<EventTrigger>("EventTrigger");
     RegisterComponent<SortingOrderByY>("SortingOrderByY");

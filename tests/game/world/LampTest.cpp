@@ -3,6 +3,8 @@
 #include "engine/render/Light2D.h"
 #include "game/world/FlashGuard.h"
 #include "game/world/LightBulb.h"
+#include "game/world/Switcher_Light.h"
+#include "game/player/Player.h"
 #include "game/world/Room.h"
 #include "support/TestGame.h"
 
@@ -103,4 +105,23 @@ TEST_F(Lamps, ReducedFlashingCapsFlashesAtThreeASecondAndDimsThem) {
         game.Step();
     }
     EXPECT_EQ(unlimited, 10) << "as designed by default";
+}
+
+TEST_F(Lamps, APresenceSwitchFollowsWhoStandsInItsArea) {
+    LightBulb& lamp = Lamp(0);
+    eng::GameObject& object = game.runtime().CreateObject("Switch", &room->gameObject());
+    Switcher_Light& switcher = object.AddComponent<Switcher_Light>();
+    switcher.connectedLightBulb = &lamp;
+    game.Step();
+    EXPECT_FALSE(lamp.isOn()) << "dark until someone comes";
+    eng::Collider& body = *game.gamePlay().player->col;
+    switcher.OnTriggerEnter(body);
+    EXPECT_TRUE(lamp.isOn());
+    switcher.OnTriggerExit(body);
+    EXPECT_FALSE(lamp.isOn());
+    switcher.switchOnlyOnce = true;
+    switcher.switched = false;
+    switcher.OnTriggerEnter(body);
+    switcher.OnTriggerExit(body);
+    EXPECT_TRUE(lamp.isOn()) << "switched for good";
 }
