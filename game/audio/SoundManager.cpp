@@ -86,13 +86,19 @@ eng::AudioSource* SoundManager::GetAudioSource() {
     return source;
 }
 
-eng::AudioSource* SoundManager::PlaySfx(const eng::ClipAsset& clip, float delay, float volume, bool loop) {
-    if (!sfx() || !clip) return nullptr;
+eng::AudioSource* SoundManager::PrepareSource(const eng::ClipAsset& clip, bool loop) {
     eng::AudioSource* source = GetAudioSource();
     if (!source) return nullptr;
     source->SetClip(clip);
     source->time = 0;
     source->loop = loop;
+    return source;
+}
+
+eng::AudioSource* SoundManager::PlaySfx(const eng::ClipAsset& clip, float delay, float volume, bool loop) {
+    if (!sfx() || !clip) return nullptr;
+    eng::AudioSource* source = PrepareSource(clip, loop);
+    if (!source) return nullptr;
     source->spatialBlend = 0;
     source->volume = volume;
     StartAfter(*source, delay);
@@ -102,11 +108,8 @@ eng::AudioSource* SoundManager::PlaySfx(const eng::ClipAsset& clip, float delay,
 eng::AudioSource* SoundManager::PlaySfxAPosition(const eng::ClipAsset& clip, eng::Vec2 position, float volume,
                                                  bool loop, float maxDistance, float delay) {
     if (!sfx() || !clip) return nullptr;
-    eng::AudioSource* source = GetAudioSource();
+    eng::AudioSource* source = PrepareSource(clip, loop);
     if (!source) return nullptr;
-    source->SetClip(clip);
-    source->time = 0;
-    source->loop = loop;
     source->spatialBlend = 1;
     source->transform().SetPosition({position.x, position.y, 0});
     const GamePlay* gamePlay = GamePlay::instance();

@@ -63,6 +63,7 @@ public:
     eng::AudioSource* GetAudioSource();
 
 private:
+    eng::AudioSource* PrepareSource(const eng::ClipAsset& clip, bool loop);
     bool ReadSetting(const char* key) const;
     void WriteSetting(const char* key, bool on);
     void StopAllSequences();

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/SequenceWait.h"
 #include "engine/time/Time.h"
+#include "game/audio/GameSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
@@ -11,12 +12,6 @@
 #include "game/world/GamePlay.h"
 
 namespace {
-
-void PlayTuned(const eng::ClipAsset GameData::*clip, float volume) {
-    GamePlay* gamePlay = GamePlay::instance();
-    SoundManager* sound = SoundManager::instance();
-    if (gamePlay && sound) sound->PlaySfx(gamePlay->data().*clip, 0, volume, false);
-}
 
 void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -92,7 +87,7 @@ eng::Sequence HideCabinet::ClimbIn() {
     if (!who) co_return;
     if (hasJackInside) {
         SetStatus(2);
-        PlayTuned(&GameData::openCabinetJack, 0.8f);
+        PlayGameClip(&GameData::openCabinetJack, 0.8f);
         Show(jackObj, true);
         const float jackX = jackObj ? jackObj->transform().position().x : transform().position().x;
         who->GetScared(jackX - who->pos.x < 0 ? -1.0f : 1.0f, 0.2f, true);
@@ -103,7 +98,7 @@ eng::Sequence HideCabinet::ClimbIn() {
         }
         co_return;
     }
-    PlayTuned(&GameData::cabinetDoorInOut, 0.3f);
+    PlayGameClip(&GameData::cabinetDoorInOut, 0.3f);
     who->ActiveScan(false);
     SetStatus(1);
     co_await eng::Wait(Step());
@@ -120,7 +115,7 @@ eng::Sequence HideCabinet::ClimbIn() {
 }
 
 eng::Sequence HideCabinet::ClimbOut() {
-    PlayTuned(&GameData::cabinetDoorInOut, 0.3f);
+    PlayGameClip(&GameData::cabinetDoorInOut, 0.3f);
     SetStatus(1);
     hideTimeRemain = 0;
     co_await eng::Wait(Step());

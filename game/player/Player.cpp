@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "game/audio/GameSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/GameCore.h"
 #include "game/furniture/Furniture.h"
@@ -456,12 +457,6 @@ void Player::Pepsi() {
 
 namespace {
 
-void PlayTuned(const eng::ClipAsset GameData::*clip, float volume) {
-    GamePlay* gamePlay = GamePlay::instance();
-    SoundManager* sound = SoundManager::instance();
-    if (gamePlay && sound) sound->PlaySfx(gamePlay->data().*clip, 0, volume, false);
-}
-
 void ShowObject(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -493,7 +488,7 @@ void Player::GetHit(float damage, float, EMonster monster) {
 }
 
 void Player::Heal(float amount) {
-    PlayTuned(&GameData::healing, 0.8f);
+    PlayGameClip(&GameData::healing, 0.8f);
     currentHealth_ = std::min(maxHealth, currentHealth_ + amount);
     // The event reports the amount asked for, not the amount gained.
     if (onHealthChanged.HasListeners()) onHealthChanged.Raise(amount, currentHealth_);
@@ -512,7 +507,7 @@ void Player::Ded(EMonster monster) {
     if (gamePlay && gamePlay->pepsiUI) gamePlay->pepsiUI->Open(monster, highestRoomId);
     if (stateMachine) stateMachine->ChangeState(stateMachine->dieState());
     ShowObject(bloodPuddle, true);
-    PlayTuned(&GameData::playerFlesh, 0.8f);
+    PlayGameClip(&GameData::playerFlesh, 0.8f);
 }
 
 void Player::Fall2Pepsi(float faceX) {

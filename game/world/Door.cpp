@@ -2,6 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/time/SequenceWait.h"
+#include "game/audio/GameSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameCore.h"
@@ -13,12 +14,6 @@
 #include "game/world/Room.h"
 
 namespace {
-
-void PlayClip(const eng::ClipAsset GameData::*clip, float volume) {
-    GamePlay* gamePlay = GamePlay::instance();
-    SoundManager* sound = SoundManager::instance();
-    if (gamePlay && sound) sound->PlaySfx(gamePlay->data().*clip, 0, volume, false);
-}
 
 }  // namespace
 
@@ -113,7 +108,7 @@ void Door::Unlock() {
     if (isWoodDoor) {
         locked = false;
         if (lockObj) lockObj->SetActive(false);
-        PlayClip(&GameData::key2door, 0.8f);
+        PlayGameClip(&GameData::key2door, 0.8f);
         return;
     }
     if (!skeleton) return;
@@ -145,7 +140,7 @@ void Door::playerGoThrough() {
         opened = true;
         if (isWoodDoor) {
             if (plateObj) plateObj->SetActive(false);
-            PlayClip(&GameData::woodDoorOpen, 0.8f);
+            PlayGameClip(&GameData::woodDoorOpen, 0.8f);
         }
     }
     const eng::Vec2 out = exitPivot ? exitPivot->position().xy() : transform().position().xy();
