@@ -14,6 +14,7 @@
 #include "game/monsters/Monster.h"
 #include "game/audio/SoundManager.h"
 #include "game/player/DungeonPlayerController.h"
+#include "game/player/FlashLight.h"
 #include "game/player/InputManager.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
@@ -78,6 +79,7 @@ void RegisterGameTypes() {
     // player
     RegisterComponent<Player>("Player");
     RegisterComponent<StateMachine>("StateMachine");
+    RegisterComponent<FlashLight>("FlashLight");
     RegisterComponent<InputManager>("InputManager");
     RegisterComponent<VJoystick>("VJoystick");
     RegisterComponent<DungeonPlayerController>("DungeonPlayerController");

@@ -10,6 +10,7 @@
 #include "game/furniture/Furniture.h"
 #include "game/furniture/PickableItem.h"
 #include "game/furniture/VisibleItem.h"
+#include "game/player/FlashLight.h"
 #include "game/monsters/Monster.h"
 #include "game/ui/HitScreen.h"
 #include "game/ui/PepsiUI.h"
@@ -66,6 +67,7 @@ void Player::WakeUp(Room* room) {
     movementRatio = 1;
     if (graphic) graphic->localPosition = {0, 0, 0};
     Entered();
+    if (flashLight) flashLight->Restart();
     if (PickableItem* held = currentHoldItem.get()) {
         TellWalkingStates(EPickable::Null);
         eng::Runtime::Current().Destroy(&held->gameObject());
@@ -332,8 +334,14 @@ void Player::TellWalkingStates(EPickable kind) {
     stateMachine->moveState()->SetData(kind);
 }
 
-void Player::TurnFlashLight(bool on, bool) {
-    if (flashLight) flashLight->SetActive(on);
+bool Player::flashLightOn() const { return flashLight && flashLight->isOn(); }
+
+void Player::TurnFlashLight(bool on, bool charge) {
+    if (FlashLight* light = flashLight.get()) {
+        if (charge) light->FullyCharge();
+        light->Turn(on);
+        on = light->isOn();
+    }
     if (!stateMachine || !stateMachine->idleState()) return;
     stateMachine->idleState()->HoldFlashLight(on);
     stateMachine->moveState()->HoldFlashLight(on);
@@ -377,6 +385,7 @@ void Player::Arrived(PickableItem* item, int32_t fixedCoin) {
     SoundManager* sound = SoundManager::instance();
     switch (item->itemType) {
         case EPickable::Flash_Light:
+            if (gamePlay && flashLight) flashLight->Charge(float(gamePlay->data().pickUpFlashlightTime));
             if (!flashLightOn()) TurnFlashLight(true, false);
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;

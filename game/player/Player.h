@@ -17,6 +17,7 @@ class TrapDoor;
 class PickableItem;
 class VisibleItem;
 class Monster;
+class FlashLight;
 
 // The character: where it is in the current room, how it walks and collides
 // with the room's obstacles, how it is scaled for depth and mirrored for
@@ -31,7 +32,7 @@ public:
     eng::Ref<eng::BoxCollider> col;
     eng::Ref<eng::Transform> graphic;
     eng::Ref<StateMachine> stateMachine;
-    eng::Ref<eng::GameObject> flashLight;
+    eng::Ref<FlashLight> flashLight;
     eng::Ref<eng::Transform> hand;
     eng::Ref<eng::Transform> carryAnchor;
     eng::Ref<eng::Transform> aura;
@@ -98,7 +99,7 @@ public:
     eng::Vec2 vel() const { return velocity; }
     eng::Vec2 boxSize() const;
     bool inputFrozen() const;
-    bool flashLightOn() const { return flashLight && flashLight->activeInHierarchy(); }
+    bool flashLightOn() const;
     const char* stateName() const;
 
     // Life of a run.

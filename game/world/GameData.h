@@ -53,6 +53,8 @@ struct GameData {
     eng::ClipAsset pickItem;
     eng::ClipAsset heartbeat;
     eng::ClipAsset playerFlesh;
+    eng::ClipAsset flashlightOn;
+    eng::ClipAsset flashlightOff;
     std::vector<eng::ClipAsset> playerGetHits;
     std::vector<eng::ClipAsset> playerFootSteps;
     eng::ClipAsset jack;
@@ -125,6 +127,8 @@ struct GameData {
         eng::Field{"pickItem", &GameData::pickItem},
         eng::Field{"heartbeat", &GameData::heartbeat},
         eng::Field{"playerFlesh", &GameData::playerFlesh},
+        eng::Field{"flashlightOn", &GameData::flashlightOn},
+        eng::Field{"flashlightOff", &GameData::flashlightOff},
         eng::Field{"playerGetHits", &GameData::playerGetHits},
         eng::Field{"playerFootSteps", &GameData::playerFootSteps},
         eng::Field{"jack", &GameData::jack},
