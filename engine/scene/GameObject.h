@@ -5,6 +5,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
@@ -88,6 +89,11 @@ private:
     bool activeSelf_ = true;
     bool destroying_ = false;
 };
+
+// Shows or hides an object that may be missing or destroyed.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* o = object.get()) o->SetActive(active);
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {

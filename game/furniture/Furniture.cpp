@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/time/SequenceWait.h"
 #include "game/player/Player.h"
+#include "game/ui/NotifiItemManager.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 
@@ -62,3 +64,20 @@ void Furniture::Interact() {
 void Furniture::Uninteract() { interacted_ = false; }
 void Furniture::OutOfRange() { Notifi(false); }
 void Furniture::Disable() {}
+
+void Furniture::OpenPrompt(eng::Vec2 at) {
+    GamePlay* gamePlay = GamePlay::instance();
+    if (gamePlay && gamePlay->notifiItemManager) gamePlay->notifiItemManager->Open(this, at);
+}
+
+void Furniture::ClosePrompt() {
+    GamePlay* gamePlay = GamePlay::instance();
+    if (gamePlay && gamePlay->notifiItemManager) gamePlay->notifiItemManager->Close(this);
+}
+
+void Furniture::UninteractAfter(float seconds) { StartSequence(WaitThenUninteract(seconds)); }
+
+eng::Sequence Furniture::WaitThenUninteract(float seconds) {
+    co_await eng::Wait(seconds);
+    Uninteract();
+}

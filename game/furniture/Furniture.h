@@ -53,6 +53,12 @@ public:
     void ItemPicked(EPickable itemType);
 
 protected:
+    // The scene's one prompt: opened for this piece at `at`, or closed if it is still this piece's.
+    void OpenPrompt(eng::Vec2 at);
+    void ClosePrompt();
+    // Usable again once someone coming through has had the time to walk in.
+    void UninteractAfter(float seconds);
+
     bool interacted_ = false;
     eng::Ref<Room> currentRoom_;
     eng::Ref<Player> player_;
@@ -60,5 +66,6 @@ protected:
 
 private:
     eng::Vec3 GraphicsPosition() const;
+    eng::Sequence WaitThenUninteract(float seconds);
     std::vector<EPickable> items_;
 };

@@ -8,29 +8,20 @@
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
 #include "game/ui/JumpScare.h"
-#include "game/ui/NotifiItemManager.h"
 #include "game/world/GamePlay.h"
-
-namespace {
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void HideCabinet::Awake() {
     if (status_ < 0) SetStatus(0);
     if (skeleton) skeleton->gameObject().SetActive(false);
-    Show(jackObj, false);
+    eng::SetActive(jackObj, false);
 }
 
 void HideCabinet::SetStatus(int value) {
     if (value == status_) return;
     status_ = value;
-    Show(dongObj, value == 0);
-    Show(moObj, value == 1);
-    Show(moToangObj, value == 2);
+    eng::SetActive(dongObj, value == 0);
+    eng::SetActive(moObj, value == 1);
+    eng::SetActive(moToangObj, value == 2);
 }
 
 // Half the hide state's moment, as the climb in and out take it.
@@ -51,14 +42,10 @@ void HideCabinet::Update() {
 void HideCabinet::Notifi(bool value) {
     Player* who = player();
     if (!who || !who->LungHealthy()) return;
-    GamePlay* gamePlay = GamePlay::instance();
-    NotifiItemManager* prompt = gamePlay ? gamePlay->notifiItemManager.get() : nullptr;
-    if (!prompt) return;
     if (value) {
-        const eng::Vec3 at = notifiAnchor ? notifiAnchor->position() : transform().position();
-        prompt->Open(this, at.xy());
+        OpenPrompt((notifiAnchor ? notifiAnchor->position() : transform().position()).xy());
     } else {
-        prompt->Close(this);
+        ClosePrompt();
     }
 }
 
@@ -88,13 +75,13 @@ eng::Sequence HideCabinet::ClimbIn() {
     if (hasJackInside) {
         SetStatus(2);
         PlayGameClip(&GameData::openCabinetJack, 0.8f);
-        Show(jackObj, true);
+        eng::SetActive(jackObj, true);
         const float jackX = jackObj ? jackObj->transform().position().x : transform().position().x;
         who->GetScared(jackX - who->pos.x < 0 ? -1.0f : 1.0f, 0.2f, true);
         GamePlay* gamePlay = GamePlay::instance();
         if (gamePlay && gamePlay->jackJC) {
             eng::Ref<eng::GameObject> jack = jackObj;
-            gamePlay->jackJC->Play([jack] { Show(jack, false); }, 0.6f);
+            gamePlay->jackJC->Play([jack] { eng::SetActive(jack, false); }, 0.6f);
         }
         co_return;
     }

@@ -464,19 +464,11 @@ void Player::Pepsi() {
     velocity = {0, 0};
 }
 
-namespace {
-
-void ShowObject(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void Player::newLife() {
     currentHealth_ = maxHealth;
     dead_ = false;
     if (onHealthChanged.HasListeners()) onHealthChanged.Raise(0, maxHealth);
-    ShowObject(bloodPuddle, false);
+    eng::SetActive(bloodPuddle, false);
     goingThroughDoor = false;
 }
 
@@ -515,7 +507,7 @@ void Player::Ded(EMonster monster) {
     GamePlay* gamePlay = GamePlay::instance();
     if (gamePlay && gamePlay->pepsiUI) gamePlay->pepsiUI->Open(monster, highestRoomId);
     if (stateMachine) stateMachine->ChangeState(stateMachine->dieState());
-    ShowObject(bloodPuddle, true);
+    eng::SetActive(bloodPuddle, true);
     PlayGameClip(&GameData::playerFlesh, 0.8f);
 }
 
@@ -526,7 +518,7 @@ void Player::Fall2Pepsi(float faceX) {
         stateMachine->fall2PepsiState()->SetData(faceX);
         stateMachine->ChangeState(stateMachine->fall2PepsiState());
     }
-    ShowObject(bloodPuddle, true);
+    eng::SetActive(bloodPuddle, true);
 }
 
 void Player::DedHit() {
@@ -562,7 +554,7 @@ void Player::Revive() {
 void Player::Suffocated() {
     if (currentRoom) currentRoom->GoDark(false);
     lungHealth = 0;
-    ShowObject(lungIcon, true);
+    eng::SetActive(lungIcon, true);
     if (SoundManager* sound = SoundManager::instance()) sound->Vibrate(20);
     HeartBeating(0.35f);
 }
@@ -589,6 +581,6 @@ eng::Sequence Player::Heartbeat() {
 void Player::Update() {
     if (lungHealth == lungCapacity) return;
     lungHealth = std::min(lungCapacity, lungHealth + eng::Time::Current().deltaTime());
-    if (lungHealth == lungCapacity) ShowObject(lungIcon, false);
+    if (lungHealth == lungCapacity) eng::SetActive(lungIcon, false);
 }
 

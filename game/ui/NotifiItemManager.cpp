@@ -3,23 +3,17 @@
 #include "engine/scene/GameObject.h"
 #include "game/furniture/Furniture.h"
 
-namespace {
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void NotifiItemManager::Start() {
-    Show(interactBtn, false);
-    Show(jumpInBtn, false);
-    Show(rewardBtn, false);
+    eng::SetActive(interactBtn, false);
+    eng::SetActive(jumpInBtn, false);
+    eng::SetActive(rewardBtn, false);
 }
 
 void NotifiItemManager::HideAll() {
-    Show(notifiObj, false);
-    Show(interactBtn, false);
-    Show(jumpInBtn, false);
-    Show(rewardBtn, false);
+    eng::SetActive(notifiObj, false);
+    eng::SetActive(interactBtn, false);
+    eng::SetActive(jumpInBtn, false);
+    eng::SetActive(rewardBtn, false);
 }
 
 void NotifiItemManager::Open(Furniture* item, eng::Vec2 position) {
@@ -31,9 +25,9 @@ void NotifiItemManager::Open(Furniture* item, eng::Vec2 position) {
         notifiObj->SetActive(false);
         notifiObj->SetActive(true);
     }
-    Show(interactBtn, item->interactType == EInteract::Interact);
-    Show(jumpInBtn, item->interactType == EInteract::Goto);
-    Show(rewardBtn, item->interactType == EInteract::Reward);
+    eng::SetActive(interactBtn, item->interactType == EInteract::Interact);
+    eng::SetActive(jumpInBtn, item->interactType == EInteract::Goto);
+    eng::SetActive(rewardBtn, item->interactType == EInteract::Reward);
 }
 
 void NotifiItemManager::Close(Furniture* item) {

@@ -1,9 +1,7 @@
 #include "game/world/BackwardDoor.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/SequenceWait.h"
 #include "game/player/Player.h"
-#include "game/ui/NotifiItemManager.h"
 #include "game/world/DoorPassage.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
@@ -22,10 +20,7 @@ void BackwardDoor::OnTriggerStay(eng::Collider& other) {
     }, 1.0f);
 }
 
-void BackwardDoor::Notifi(bool) {
-    GamePlay* gamePlay = GamePlay::instance();
-    if (gamePlay && gamePlay->notifiItemManager) gamePlay->notifiItemManager->Close(this);
-}
+void BackwardDoor::Notifi(bool) { ClosePrompt(); }
 
 void BackwardDoor::playerGoThrough() {
     Player* who = player();
@@ -55,12 +50,7 @@ void BackwardDoor::playerGoThrough() {
 
 void BackwardDoor::PlayerAppear() {
     if (!gameObject().activeInHierarchy() || !enterPivot || !exitPitvot) return;
-    StartSequence(Appear(DoorPassage::WalkInSeconds(enterPivot->position().xy(), exitPitvot->position().xy(), player())));
-}
-
-eng::Sequence BackwardDoor::Appear(float walkSeconds) {
-    co_await eng::Wait(walkSeconds);
-    Uninteract();
+    UninteractAfter(DoorPassage::WalkInSeconds(enterPivot->position().xy(), exitPitvot->position().xy(), player()));
 }
 
 void BackwardDoor::TrapDoorConnect(TrapDoor* trapDoor) { connectedTrapDoor_ = trapDoor; }

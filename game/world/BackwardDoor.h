@@ -36,6 +36,5 @@ public:
 
 private:
     void playerGoThrough();
-    eng::Sequence Appear(float walkSeconds);
     eng::Ref<TrapDoor> connectedTrapDoor_;
 };

@@ -1,14 +1,12 @@
 #include "game/world/Door.h"
 
 #include "engine/scene/Runtime.h"
-#include "engine/time/SequenceWait.h"
 #include "game/audio/GameSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameCore.h"
 #include "game/furniture/PickableItem.h"
 #include "game/player/Player.h"
-#include "game/ui/NotifiItemManager.h"
 #include "game/world/DoorPassage.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
@@ -54,13 +52,10 @@ bool Door::CanInteract() { return locked && !interacted_; }
 void Door::Notifi(bool value) {
     GamePlay* gamePlay = GamePlay::instance();
     if (gamePlay && currentRoom()) hasNextRoom = gamePlay->CheckNextRoomSpawned(currentRoom()->roomId);
-    NotifiItemManager* prompt = gamePlay ? gamePlay->notifiItemManager.get() : nullptr;
-    if (!prompt) return;
     if (locked && value && isWoodDoor) {
-        const eng::Vec3 at = lockObj ? lockObj->transform().position() : transform().position();
-        prompt->Open(this, at.xy());
+        OpenPrompt((lockObj ? lockObj->transform().position() : transform().position()).xy());
     } else {
-        prompt->Close(this);
+        ClosePrompt();
     }
 }
 
@@ -159,10 +154,5 @@ void Door::playerGoThrough() {
 
 void Door::PlayerGoBack(Player* who) {
     if (!exitPivot || !_frontAnchor) return;
-    StartSequence(Appear(DoorPassage::WalkInSeconds(exitPivot->position().xy(), _frontAnchor->position().xy(), who)));
-}
-
-eng::Sequence Door::Appear(float walkSeconds) {
-    co_await eng::Wait(walkSeconds);
-    Uninteract();
+    UninteractAfter(DoorPassage::WalkInSeconds(exitPivot->position().xy(), _frontAnchor->position().xy(), who));
 }

@@ -67,5 +67,4 @@ public:
 private:
     void playerGoThrough();
     void ShowHint(bool shown);
-    eng::Sequence Appear(float walkSeconds);
 };

@@ -29,10 +29,6 @@ const GameData kDefaultGameData{};
 
 const GameData& GamePlay::data() const { return gameData ? *gameData.get() : kDefaultGameData; }
 
-void GamePlay::ShowObject(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void GamePlay::Awake() {
     eng::Runtime& runtime = eng::Runtime::Current();
     if (!GameManager::instance()) {
@@ -50,7 +46,7 @@ void GamePlay::SpawnFromStart() {
     noInterAdPlease = false;
     if (SoundManager* sound = SoundManager::instance()) sound->ClearLoopSfxs();
 
-    ShowObject(topUI, false);
+    eng::SetActive(topUI, false);
     if (notifiItemManager) notifiItemManager->Close();
     if (playBtn) playBtn->Restart();
 
@@ -85,13 +81,13 @@ void GamePlay::LetsGo() {
     if (playBtn && playBtn->gameObject().parent()) playBtn->gameObject().parent()->SetActive(false);
     if (player) player->Ready();
     if (currentRoom) currentRoom->ReadyFirt();
-    ShowObject(topUI, true);
+    eng::SetActive(topUI, true);
 }
 
 void GamePlay::Victory() {
     if (player && player->stateMachine) player->stateMachine->Ded();
-    ShowObject(topUI, false);
-    ShowObject(endGameUI, true);
+    eng::SetActive(topUI, false);
+    eng::SetActive(endGameUI, true);
 }
 
 void GamePlay::createTrapRooms() {
@@ -271,7 +267,7 @@ void GamePlay::CollectCoin(int32_t amount) {
 void GamePlay::OpenBoosterUI() {
     if (boosterUIOpened) return;
     boosterUIOpened = true;
-    ShowObject(boosterUI, true);
+    eng::SetActive(boosterUI, true);
 }
 
 void GamePlay::OpenCollectCoinUI() {

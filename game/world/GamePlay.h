@@ -135,7 +135,6 @@ private:
     void createTrapRooms();
     void createGroup(int32_t roomId);
     void SetRoomActive(size_t index, bool active);
-    static void ShowObject(const eng::Ref<eng::GameObject>& object, bool shown);
 
     int32_t totalRooms_ = 0;
 };

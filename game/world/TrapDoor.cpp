@@ -1,10 +1,8 @@
 #include "game/world/TrapDoor.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/SequenceWait.h"
 #include "game/audio/SoundManager.h"
 #include "game/player/Player.h"
-#include "game/ui/NotifiItemManager.h"
 #include "game/world/BackwardDoor.h"
 #include "game/world/DoorPassage.h"
 #include "game/world/GamePlay.h"
@@ -20,10 +18,7 @@ void TrapDoor::OnTriggerStay(eng::Collider& other) {
     }, 1.0f);
 }
 
-void TrapDoor::Notifi(bool) {
-    GamePlay* gamePlay = GamePlay::instance();
-    if (gamePlay && gamePlay->notifiItemManager) gamePlay->notifiItemManager->Close(this);
-}
+void TrapDoor::Notifi(bool) { ClosePrompt(); }
 
 void TrapDoor::Interact() {
     // Without a free trap room the door stays shut and says nothing.
@@ -61,10 +56,5 @@ void TrapDoor::playerGoThrough() {
 }
 
 void TrapDoor::PlayerGoBack(Player* who) {
-    StartSequence(Appear(DoorPassage::WalkInSeconds(behindPos(), frontPos(), who)));
-}
-
-eng::Sequence TrapDoor::Appear(float walkSeconds) {
-    co_await eng::Wait(walkSeconds);
-    Uninteract();
+    UninteractAfter(DoorPassage::WalkInSeconds(behindPos(), frontPos(), who));
 }

@@ -37,6 +37,5 @@ public:
 
 private:
     void playerGoThrough();
-    eng::Sequence Appear(float walkSeconds);
     eng::Ref<Room> nextRoom_;
 };
