@@ -10,7 +10,7 @@
 #include "game/furniture/PickableItem.h"
 #include "game/furniture/VisibleConsumable.h"
 #include "game/furniture/VisibleItem.h"
-#include "game/furniture/Windows.h"
+#include "game/furniture/FurnitureTypes.h"
 #include "game/monsters/Monster.h"
 #include "game/audio/SoundManager.h"
 #include "game/player/DungeonPlayerController.h"
@@ -92,7 +92,8 @@ void RegisterGameTypes() {
     RegisterComponent<Furniture>("Furniture");
     RegisterComponent<LockPart>("LockPart");
     RegisterComponent<HideCabinet>("HideCabinet");
-    RegisterComponent<Windows>("Windows");
+    RegisterSearchFurniture();
+    RegisterRoomProps();
     RegisterComponent<PickableItem>("PickableItem");
     RegisterComponent<VisibleItem>("VisibleItem");
     RegisterComponent<VisibleFlashlight>("VisibleFlashlight");

@@ -1,0 +1,4 @@
+#include "engine/scene/ComponentRegistry.h"
+#include "game/furniture/FurnitureTypes.h"
+
+void RegisterSearchFurniture() {}
