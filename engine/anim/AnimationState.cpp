@@ -42,6 +42,18 @@ std::shared_ptr<TrackEntry> AnimationState::MakeEntry(std::string_view name, boo
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(std::string_view name, bool loop) {
+    // The playing entry that nobody else holds is reset and reused, so that a
+    // character changing state does not allocate; never while it is being
+    // played, as a callback may be starting the next animation.
+    const Animation* animation = data_ ? data_->FindAnimation(name) : nullptr;
+    if (animation && current_ && current_.use_count() == 1 && !updating_) {
+        *current_ = TrackEntry{};
+        current_->loop = loop;
+        current_->animation_ = animation;
+        current_->data_ = data_;
+        queue_.clear();
+        return current_;
+    }
     std::shared_ptr<TrackEntry> entry = MakeEntry(name, loop);
     if (!entry->animation_) return entry;
     current_ = entry;

@@ -9,13 +9,19 @@ void TriggerRelay::ForEachParentBehaviour(Fn&& fn) {
     GameObject* parent = gameObject().parent();
     if (!parent) return;
     // By reference to each: a callback may destroy or disable what follows.
-    std::vector<Ref<Behaviour>> behaviours;
+    std::vector<Ref<Behaviour>> nested;
+    std::vector<Ref<Behaviour>>& behaviours = relaying_ ? nested : scratch_;
+    const bool outermost = !relaying_;
+    relaying_ = true;
+    behaviours.clear();
     for (const auto& c : parent->components()) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
     }
     for (const auto& b : behaviours) {
         if (b && b->isActiveAndEnabled()) fn(*b);
     }
+    behaviours.clear();
+    if (outermost) relaying_ = false;
 }
 
 void TriggerRelay::OnTriggerEnter(Collider& other) {

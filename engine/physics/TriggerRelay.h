@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/FieldIO.h"
 
 namespace eng {
@@ -17,6 +19,11 @@ public:
 private:
     template <class Fn>
     void ForEachParentBehaviour(Fn&& fn);
+
+    // Reused every contact so that staying in an area allocates nothing; a
+    // callback that sets off this relay again gets a list of its own.
+    std::vector<Ref<Behaviour>> scratch_;
+    bool relaying_ = false;
 };
 
 }  // namespace eng

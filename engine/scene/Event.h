@@ -1,13 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace eng {
 
 // A multicast notification. Raising it with no listeners does nothing;
-// listeners may add or remove listeners while it is being raised.
+// listeners may add or remove listeners while it is being raised. Slots are
+// reused, so listening and unlistening with small callbacks allocates
+// nothing once the lists have grown.
 template <class... Args>
 class Event {
 public:
@@ -15,47 +16,57 @@ public:
     using Id = uint32_t;
 
     Id Add(Listener listener) {
-        listeners_.push_back({++lastId_, std::make_shared<Listener>(std::move(listener))});
+        // While raising, new listeners wait aside: the list must not move
+        // under the callback that is running, and they hear the next raise.
+        (raising_ > 0 ? pending_ : listeners_).push_back({++lastId_, std::move(listener)});
         return lastId_;
     }
     void Remove(Id id) {
-        for (auto& entry : listeners_) {
-            if (entry.id == id) entry.fn = nullptr;
+        for (auto* list : {&listeners_, &pending_}) {
+            for (auto& entry : *list) {
+                if (entry.id == id) entry.id = 0;
+            }
         }
         if (raising_ == 0) Compact();
     }
     void Clear() {
-        for (auto& entry : listeners_) entry.fn = nullptr;
+        for (auto* list : {&listeners_, &pending_}) {
+            for (auto& entry : *list) entry.id = 0;
+        }
         if (raising_ == 0) Compact();
     }
     bool HasListeners() const {
-        for (const auto& entry : listeners_) {
-            if (entry.fn) return true;
+        for (const auto* list : {&listeners_, &pending_}) {
+            for (const auto& entry : *list) {
+                if (entry.id != 0) return true;
+            }
         }
         return false;
     }
 
     void Raise(Args... args) {
         ++raising_;
-        const size_t count = listeners_.size();  // listeners added now wait for the next raise
-        for (size_t i = 0; i < count; ++i) {
-            // Held by a copy of the pointer: the listener may reshape the list.
-            std::shared_ptr<Listener> fn = listeners_[i].fn;
-            if (fn) (*fn)(args...);
+        for (size_t i = 0; i < listeners_.size(); ++i) {
+            if (listeners_[i].id != 0) listeners_[i].fn(args...);
         }
         if (--raising_ == 0) Compact();
     }
 
 private:
     struct Entry {
-        Id id;
-        std::shared_ptr<Listener> fn;
+        Id id;  // 0 once removed
+        Listener fn;
     };
     void Compact() {
-        std::erase_if(listeners_, [](const Entry& e) { return !e.fn; });
+        std::erase_if(listeners_, [](const Entry& e) { return e.id == 0; });
+        for (auto& entry : pending_) {
+            if (entry.id != 0) listeners_.push_back(std::move(entry));
+        }
+        pending_.clear();
     }
 
     std::vector<Entry> listeners_;
+    std::vector<Entry> pending_;
     Id lastId_ = 0;
     int raising_ = 0;
 };
