@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/Object.h"
 
 namespace eng {
@@ -15,6 +17,12 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     const ComponentType* type() const { return type_; }
+
+    // What the scene data leaves out that this component needs to do its
+    // job, in a few words ("no front point"), or empty. The game copes
+    // without it (the piece skips what it cannot do); the content validator
+    // reports it.
+    virtual std::string MissingContent() const { return {}; }
 
 private:
     friend class GameObject;

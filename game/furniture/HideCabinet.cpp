@@ -119,3 +119,9 @@ eng::Sequence HideCabinet::ClimbOut() {
     Furniture::Uninteract();
     climbingOut_ = false;
 }
+
+std::string HideCabinet::MissingContent() const {
+    if (!graphics) return "no front point: graphics is not set";
+    if (!notifiAnchor) return "no prompt point: notifiAnchor is not set";
+    return {};
+}

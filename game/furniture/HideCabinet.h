@@ -40,6 +40,7 @@ public:
     void Interact() override;
     void Uninteract() override;
     void OutOfRange() override;
+    std::string MissingContent() const override;
 
 private:
     float Step() const;

@@ -70,3 +70,5 @@ void LightBulb::Ruin(float oldPosX, float posX) {
     circuitBreak = true;
     Refresh();
 }
+
+std::string LightBulb::MissingContent() const { return light2d ? std::string() : "no light: light2d is not set"; }

@@ -32,6 +32,7 @@ public:
     void Awake() override;
     void Update() override;
     void Refresh();
+    std::string MissingContent() const override;
     void TurnTheLight(bool value, bool playSound);
     void Flash(bool flash);
     // Smashed when its x lies in [smaller, larger) of the step.
