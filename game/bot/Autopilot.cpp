@@ -1,9 +1,13 @@
 #include "game/bot/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyButtons.h"
+#include "game/furniture/BookCase.h"
+#include "game/furniture/HideCabinet.h"
+#include "game/furniture/Table.h"
 #include "game/furniture/VisibleConsumable.h"
 #include "game/furniture/VisibleItem.h"
 #include "game/player/Player.h"
@@ -12,6 +16,7 @@
 #include "game/world/Door.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/TrapDoor.h"
 
 namespace {
 
@@ -39,7 +44,67 @@ VisibleItem* KeyLyingIn(const Room& room) {
     return nullptr;
 }
 
+// A person hides while something that hunts is in the room with them.
+bool DangerIn(const Room& room) {
+    for (const auto& monster : room.allMonsters) {
+        if (monster) return true;
+    }
+    return false;
+}
+
+// The cabinet the character is in, if any.
+const HideCabinet* OccupiedCabinet(const Room& room) {
+    for (const auto& furniture : room.furnitureItems) {
+        auto* cabinet = dynamic_cast<const HideCabinet*>(furniture.get());
+        if (cabinet && cabinet->hideTimeRemain > 0) return cabinet;
+    }
+    return nullptr;
+}
+
+HideCabinet* NearestFreeCabinet(const Room& room, const Player& player) {
+    HideCabinet* best = nullptr;
+    float bestDistance = 0;
+    for (const auto& furniture : room.furnitureItems) {
+        auto* cabinet = dynamic_cast<HideCabinet*>(furniture.get());
+        if (!cabinet || !cabinet->CanInteract()) continue;
+        const float distance = (cabinet->transform().position().xy() - player.pos).Length();
+        if (!best || distance < bestDistance) best = cabinet, bestDistance = distance;
+    }
+    return best;
+}
+
 }  // namespace
+
+// The nearest table or bookcase not yet searched in this room. A table is
+// searched once all its drawers have been opened; a bookcase offers itself
+// only while it has something in it.
+Furniture* Autopilot::NextPlaceToSearch(const Room& room, const Player& player) {
+    Furniture* best = nullptr;
+    float bestDistance = 0;
+    for (const auto& furniture : room.furnitureItems) {
+        Furniture* piece = furniture.get();
+        auto* table = dynamic_cast<Table*>(piece);
+        auto* bookCase = dynamic_cast<BookCase*>(piece);
+        if (!table && !bookCase) continue;
+        if (std::find(searched_.begin(), searched_.end(), piece) != searched_.end()) continue;
+        if ((table && table->interacted()) || !piece->CanInteract()) {
+            searched_.emplace_back(piece);
+            continue;
+        }
+        const float distance = (piece->transform().position().xy() - player.pos).Length();
+        if (!best || distance < bestDistance) best = piece, bestDistance = distance;
+    }
+    return best;
+}
+
+TrapDoor* Autopilot::UnexploredTrapDoor(const Room& room) const {
+    for (const auto& furniture : room.furnitureItems) {
+        auto* trapDoor = dynamic_cast<TrapDoor*>(furniture.get());
+        if (!trapDoor) continue;
+        if (std::find(explored_.begin(), explored_.end(), trapDoor) == explored_.end()) return trapDoor;
+    }
+    return nullptr;
+}
 
 void Autopilot::Steer(eng::Vec2 direction) {
     if (eng::InputSystem* input = eng::InputSystem::CurrentOrNull())
@@ -55,8 +120,12 @@ void Autopilot::PressOnce(const char* button) {
 
 bool Autopilot::PromptOpenFor(const GamePlay& gamePlay, const void* piece) const {
     const NotifiItemManager* prompt = gamePlay.notifiItemManager.get();
-    return prompt && prompt->currentNotifiItem.get() == piece && prompt->interactBtn &&
-           prompt->interactBtn->activeInHierarchy();
+    if (!prompt || prompt->currentNotifiItem.get() != piece) return false;
+    // Using and climbing in are offered by different buttons on the same key.
+    for (const auto& button : {prompt->interactBtn, prompt->jumpInBtn}) {
+        if (button && button->activeInHierarchy()) return true;
+    }
+    return false;
 }
 
 // Walks towards a point of the floor; once there, keeps pushing the given way.
@@ -64,7 +133,12 @@ void Autopilot::WalkTo(const Player& player, const Room& room, eng::Vec2 target,
     const eng::Vec2 limits = room.limitX(target.y);
     target.x = eng::Clamp(target.x, limits.x + 0.2f, limits.y - 0.2f);
     const eng::Vec2 d = target - player.pos;
-    if (std::fabs(d.x) < 0.25f && std::fabs(d.y) < 0.12f) {
+    // Once level with the point, having gone past it along the push counts
+    // as there: the push carries on into the doorway.
+    const float along = d.Dot(pushWhenThere);
+    const eng::Vec2 across = d - pushWhenThere * along;
+    const bool level = std::fabs(across.x) < 0.25f && std::fabs(across.y) < 0.12f;
+    if (level && (along < 0 || (std::fabs(d.x) < 0.25f && std::fabs(d.y) < 0.12f))) {
         Steer(pushWhenThere);
         return;
     }
@@ -106,8 +180,24 @@ void Autopilot::Run(eng::Runtime&) {
         return;
     }
 
+    if (player.hidden) {
+        // Out while there is still breath, or once the danger has gone.
+        const HideCabinet* cabinet = OccupiedCabinet(room);
+        const bool outOfBreath = cabinet && cabinet->hideTimeRemain < kBreathMargin;
+        Steer(outOfBreath || !DangerIn(room) ? eng::Vec2{0, -1} : eng::Vec2{0, 0});
+        return;
+    }
+    if (DangerIn(room) && player.LungHealthy()) {
+        if (HideCabinet* cabinet = NearestFreeCabinet(room, player)) {
+            TakeWhenOffered(*gamePlay, player, room, *cabinet);
+            return;
+        }
+    }
+
     // A trap room leads back the way it came.
     if (room.isTrapRoom()) {
+        if (exploring_) explored_.push_back(exploring_);
+        exploring_ = nullptr;
         if (eng::Transform* front = room.leftDoorFrontAnchor()) WalkTo(player, room, front->position().xy(), {-1, 0});
         return;
     }
@@ -115,16 +205,29 @@ void Autopilot::Run(eng::Runtime&) {
         TakeWhenOffered(*gamePlay, player, room, *coins);
         return;
     }
+    if (TrapDoor* trapDoor = UnexploredTrapDoor(room)) {
+        // Curious, but not for ever: a door that stays shut is given up.
+        if (exploring_ != trapDoor) exploring_ = trapDoor, exploringSince_ = frame_;
+        if (frame_ - exploringSince_ > kGiveUpFrames) {
+            explored_.push_back(exploring_);
+        } else {
+            // In from its front point, towards its behind point.
+            const eng::Vec2 in = trapDoor->behindPos() - trapDoor->frontPos();
+            WalkTo(player, room, trapDoor->frontPos(), in / std::max(in.Length(), 1e-3f));
+            return;
+        }
+    }
     Door* door = room.exitDoor.get();
     if (!door) return;
     const eng::Vec2 doorPos = door->transform().position().xy();
     if (door->locked && door->isWoodDoor && !Holds(player, EPickable::Key, EPickable::Lockpick)) {
-        VisibleItem* key = KeyLyingIn(room);
-        if (!key) {
-            Steer({0, 0});  // searching furniture for it is not learnt yet
-            return;
+        if (VisibleItem* key = KeyLyingIn(room)) {
+            TakeWhenOffered(*gamePlay, player, room, *key);
+        } else if (Furniture* piece = NextPlaceToSearch(room, player)) {
+            TakeWhenOffered(*gamePlay, player, room, *piece);
+        } else {
+            Steer({0, 0});  // nowhere left to look
         }
-        TakeWhenOffered(*gamePlay, player, room, *key);
         return;
     }
     if (door->locked) {

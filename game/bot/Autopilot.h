@@ -1,18 +1,24 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Runtime.h"
 
 class GamePlay;
 class Player;
 class Room;
 class Furniture;
+class TrapDoor;
 
 // A bot that plays the run as a person would: it only pushes the joystick
 // and presses the visible buttons, never calls the game's operations. Each
 // room it walks to the exit door, fetches the key first when the door is
-// locked, uses it, and goes through, until the last door.
+// locked (searching tables and bookcases when it lies nowhere in sight),
+// uses it, and goes through, until the last door. While a monster is
+// in the room it hides in a cabinet and climbs out before its breath is gone;
+// it looks once down each trap door and comes back up.
 class Autopilot : public eng::FrameSystem {
 public:
     void Run(eng::Runtime& runtime) override;
@@ -25,8 +31,20 @@ private:
     bool PromptOpenFor(const GamePlay& gamePlay, const void* piece) const;
     void TakeWhenOffered(const GamePlay& gamePlay, const Player& player, const Room& room, const Furniture& piece);
     void PressOnce(const char* button);
+    TrapDoor* UnexploredTrapDoor(const Room& room) const;
+    Furniture* NextPlaceToSearch(const Room& room, const Player& player);
+
+    // Seconds of breath left in a cabinet at which the bot climbs out.
+    static constexpr float kBreathMargin = 1.5f;
+    // How long it tries a trap door before giving it up.
+    static constexpr int64_t kGiveUpFrames = 600;
 
     int64_t frame_ = 0;
     int64_t lastPress_ = -1000;
     bool finished_ = false;
+    std::vector<eng::Ref<Furniture>> searched_;
+    // Each trap door is looked into once.
+    std::vector<eng::Ref<TrapDoor>> explored_;
+    eng::Ref<TrapDoor> exploring_;
+    int64_t exploringSince_ = 0;
 };

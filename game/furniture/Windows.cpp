@@ -1,19 +1,85 @@
 #include "game/furniture/Windows.h"
 
-#include "engine/scene/GameObject.h"
-#include "game/world/FlashGuard.h"
+#include <algorithm>
 
-void Windows::ThunderStrike(int, float strength) {
+#include "engine/scene/GameObject.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
+#include "game/world/FlashGuard.h"
+#include "game/world/GamePlay.h"
+
+namespace {
+
+void ShowLight(const eng::Ref<eng::Light2D>& light, bool show) {
+    if (light) light->gameObject().SetActive(show);
+}
+
+}  // namespace
+
+void Windows::Awake() {
+    for (const auto& patch : floorLights)
+        ShowLight(patch, false);
+    Rest();
+}
+
+// The pooled source may have been stopped and handed to another sound since.
+bool Windows::RainPlaying() const {
+    const GamePlay* gamePlay = GamePlay::instance();
+    return audioSource && audioSource->isPlaying() && gamePlay && audioSource->clip == gamePlay->data().rain;
+}
+
+void Windows::PlayerEnter(float volume) {
+    if (RainPlaying()) return;
+    audioSource = nullptr;
+    GamePlay* gamePlay = GamePlay::instance();
+    SoundManager* sound = SoundManager::instance();
+    if (!gamePlay || !sound) return;
+    const eng::ClipAsset& rain = gamePlay->data().rain;
+    audioSource = sound->PlaySfxAPosition(rain, transform().position().xy(), volume, true, 18, 0);
+    if (!audioSource || !rain) return;
+    // Windows of one room do not drip in step.
+    audioSource->time = eng::Random::Current().Range(0.0f, float(rain->length()));
+    audioSource->Play();
+}
+
+void Windows::ThunderStrike(int angleId, float strength) {
     if (!FlashGuard::Allow()) return;
     ++flashes_;
-    lastFlash_ = FlashGuard::Brightness(strength);
-    if (flashObj) flashObj->SetActive(true);
-    if (flashLight) flashLight->SetActive(true);
-    eng::Ref<Windows> self(this);
-    // A flash lasts a few frames, less than the gap before the next one.
-    Invoke([self] {
-        if (!self) return;
-        if (self->flashObj) self->flashObj->SetActive(false);
-        if (self->flashLight) self->flashLight->SetActive(false);
-    }, 0.06f);
+    // A window with fewer patches than angles throws none for the others.
+    eng::Light2D* patch =
+        angleId >= 0 && size_t(angleId) < floorLights.size() ? floorLights[size_t(angleId)].get() : nullptr;
+    // The patch of an earlier flash still fading would otherwise stay lit.
+    if (floorLight && floorLight.get() != patch) ShowLight(floorLight, false);
+    floorLight = patch;
+    lightColor.a = std::max(0.0f, FlashGuard::Brightness(strength));
+    resting_ = false;
+    ShowFlash();
+    if (outsideSR) outsideSR->color = {1, 1, 1, 1};
+    ShowLight(floorLight, true);
+}
+
+void Windows::Update() {
+    if (flashing()) {
+        lightColor.a = std::max(0.0f, lightColor.a - 5 * eng::Time::Current().deltaTime());
+        if (flashing()) ShowFlash();
+    }
+    if (!flashing() && !resting_) Rest();
+}
+
+void Windows::ShowFlash() {
+    if (windowsLight) windowsLight->color = lightColor;
+    if (floorLight) floorLight->color = lightColor;
+}
+
+void Windows::Rest() {
+    resting_ = true;
+    if (outsideSR) outsideSR->color = outsideNormalColor;
+    if (windowsLight) windowsLight->color = windowsLightNormalColor;
+    ShowLight(floorLight, false);
+}
+
+void Windows::Disable() {
+    if (RainPlaying()) audioSource->Stop();
+    audioSource = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/furniture/Furniture.h"
+#include "game/ui/ObjectAppear.h"
 
 void NotifiItemManager::Start() {
     eng::SetActive(interactBtn, false);
@@ -21,6 +22,8 @@ void NotifiItemManager::Open(Furniture* item, eng::Vec2 position) {
     currentNotifiItem = item;
     if (notifiObj) {
         notifiObj->transform().SetPosition({position.x, position.y, 0});
+        // Its entrance settles where it rests: here, not where it first showed.
+        if (auto* appear = notifiObj->GetComponent<ObjectAppear>()) appear->ChangePos(notifiObj->transform().localPosition.xy());
         // Shown afresh so that its entrance plays again.
         notifiObj->SetActive(false);
         notifiObj->SetActive(true);

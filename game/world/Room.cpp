@@ -7,6 +7,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/time/Random.h"
 #include "engine/time/SequenceWait.h"
+#include "game/audio/GameSounds.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/LockPart.h"
 #include "game/furniture/Windows.h"
@@ -267,6 +268,14 @@ void Room::VisibleItemPopOutSomeWhere() {
         furnitureItems.emplace_back(f);
         f->AutoScale(this);
     }
+    PlayGameClip(&GameData::itemDrop, 0.8f);
+}
+
+void Room::PlayTerrorSound() {
+    if (terrorSoundPlayed) return;
+    terrorSoundPlayed = true;
+    PlayGameClip(&GameData::terror, 0.8f);
+    if (player) player->GetScared(0.1f, 0.2f, true);
 }
 
 void Room::AVisibleItemHasRemoved(Furniture* item) {

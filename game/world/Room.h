@@ -98,6 +98,8 @@ public:
     Furniture* ScanItem(Furniture* lastItem, Furniture* lastInteractedItem);
     void VisibleItemPopOutSomeWhere();
     void AVisibleItemHasRemoved(Furniture* item);
+    // Once per room: the terror sting and a start, when something crawls out.
+    void PlayTerrorSound();
 
     // Lamps.
     void GoDark(bool dark);

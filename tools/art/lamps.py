@@ -1,5 +1,6 @@
 """Back-wall light fittings: the brass wall sconce (lit and dark) and the tall
-old window (a rainy night, and the same night in a lightning flash).
+old window (a rainy night, and the same night in a lightning flash; and the
+frame with open glass over the view outside, which the game tints itself).
 
 Both are drawn face on, in px (100 per world unit), on canvases shared by each
 pair so a sprite swap never shifts the picture. Prints sizes and pivots.
@@ -127,35 +128,40 @@ def tree_segments(rng):
     grow((GX0 - 6, 140), math.radians(28), 40, 4, 4)
     return segs
 
-def window(flash):
+def window_outside():
+    """The view beyond the glass, drawn as the lightning shows it: the game tints
+    it down to the night at rest and lets it burn white in a flash."""
+    svg = SVG(WN_W, WN_H)
+    glass_box = (GX0, GY0, GX1, GY1)
+    svg.rect(GX0, GY0, GX1 - GX0, GY1 - GY0, fill=svg.lin(0, GY0, 0, GY1, [(0, "#f4f8ff"), (0.45, "#d6e2f2"), (1, "#a4b6cf")]))
+    # heavy cloud banks, lit from below by the town far off
+    rng = random.Random(5)
+    for _ in range(7):
+        x, y = rng.uniform(GX0, GX1), rng.uniform(GY0 + 10, GY0 + 110)
+        svg.ellipse(x, y, rng.uniform(26, 48), rng.uniform(8, 14), fill="#8e9fb8", op=0.35)
+    # the bolt is out of sight, up and to the left: the sky burns white there
+    svg.rect(GX0, GY0, GX1 - GX0, GY1 - GY0, fill=svg.rad(50, 40, 110, [(0, "#ffffff", 0.95), (1, "#ffffff", 0)]))
+    for a, b, w in tree_segments(random.Random(11)):
+        cl = seg_clip(a, b, glass_box)
+        if cl: svg.line(cl[0], cl[1], "#000000", w, op=0.95)
+    svg.path(f"M{GX0},{GY1} L{GX0},{GY1 - 12} Q60,{GY1 - 20} 100,{GY1 - 14} T{GX1},{GY1 - 16} L{GX1},{GY1} Z",
+             fill="#0a0c10", op=0.95)
+    # a far roof line and chimney against the sky
+    svg.poly([(GX0, GY1 - 26), (GX0 + 26, GY1 - 44), (GX0 + 50, GY1 - 30), (GX0 + 50, GY1 - 14), (GX0, GY1 - 12)], fill="#0a0c10", op=0.9)
+    svg.rect(GX0 + 32, GY1 - 52, 6, 14, fill="#0a0c10", op=0.9)
+    return svg
+
+def window_frame():
+    """The casing, sashes and muntins of the window with the glass left open, so
+    the outside view shows through; rain drops and a sheen sit on the glass."""
     svg = SVG(WN_W, WN_H)
     rng = random.Random(7)
     cx = WN_W / 2
     glass_box = (GX0, GY0, GX1, GY1)
-    # shadow of the frame on the wall
     svg.rect(FX0 + 3, FY0 + 4, FX1 - FX0, SILL_Y - FY0 - 2, fill="#000000", op=0.35)
-    # the sky
-    if flash:
-        sky = svg.lin(0, GY0, 0, GY1, [(0, "#f4f8ff"), (0.45, "#d6e2f2"), (1, "#a4b6cf")])
-    else:
-        sky = svg.lin(0, GY0, 0, GY1, [(0, "#05070c"), (0.6, "#0c1220"), (1, "#141b2a")])
-    svg.rect(GX0, GY0, GX1 - GX0, GY1 - GY0, fill=sky)
-    if not flash:
-        # low cloud lit faintly from the town far off
-        svg.rect(GX0, GY0, GX1 - GX0, GY1 - GY0, fill=svg.rad(70, 200, 80, [(0, "#27304a", 0.55), (1, "#27304a", 0)]))
-    else:
-        # the bolt itself is out of sight, up and to the left: the sky burns white there
-        svg.rect(GX0, GY0, GX1 - GX0, GY1 - GY0, fill=svg.rad(50, 40, 110, [(0, "#ffffff", 0.95), (1, "#ffffff", 0)]))
-    # the tree: a hint in the dark, a hard silhouette in the flash
-    tcol, top_ = ("#000000", 0.95) if flash else ("#03050a", 0.75)
-    for a, b, w in tree_segments(random.Random(11)):
-        cl = seg_clip(a, b, glass_box)
-        if cl: svg.line(cl[0], cl[1], tcol, w, op=top_)
-    # far ground line
-    svg.path(f"M{GX0},{GY1} L{GX0},{GY1 - 12} Q60,{GY1 - 20} 100,{GY1 - 14} T{GX1},{GY1 - 16} L{GX1},{GY1} Z",
-             fill="#020305" if not flash else "#0a0c10", op=0.9)
-    # rain running down the glass
-    rcol, rop = ("#c8d8ec", 0.16) if not flash else ("#4a5a72", 0.35)
+    # old glass is never quite clear: a faint cold film over the view
+    svg.rect(GX0, GY0, GX1 - GX0, GY1 - GY0, fill="#0b1222", op=0.18)
+    rcol, rop = "#c8d8ec", 0.2
     for _ in range(46):
         x = rng.uniform(GX0 + 2, GX1 - 2); y = rng.uniform(GY0, GY1 - 10)
         ln = rng.uniform(8, 26)
@@ -164,42 +170,27 @@ def window(flash):
     for _ in range(22):
         x = rng.uniform(GX0 + 3, GX1 - 3); y = rng.uniform(GY0 + 3, GY1 - 3)
         svg.circle(x, y, rng.uniform(0.8, 1.6), fill=rcol, op=rop * 1.4)
-    # a sheen across the old glass
-    svg.poly([(GX0, GY0 + 40), (GX0 + 30, GY0), (GX0 + 52, GY0), (GX0, GY0 + 74)], fill="#ffffff", op=0.05 if not flash else 0.12)
-    # wood: outer casing, reveal shadow, sashes and muntins
+    svg.poly([(GX0, GY0 + 40), (GX0 + 30, GY0), (GX0 + 52, GY0), (GX0, GY0 + 74)], fill="#ffffff", op=0.06)
     wood = svg.lin(FX0, 0, FX1, 0, [(0, shade(WOOD, 1.15)), (0.5, WOOD), (1, shade(WOOD, 0.7))])
-    lite = "#dfe9f7" if flash else None
     frame_d = (f"M{FX0},{FY0} L{FX1},{FY0} L{FX1},{SILL_Y - 10} L{FX0},{SILL_Y - 10} Z "
                f"M{GX0},{GY0} L{GX0},{GY1} L{GX1},{GY1} L{GX1},{GY0} Z")
     svg.path(frame_d, fill=wood, stroke=OUT, sw=2, extra='fill-rule="evenodd"')
-    # bevelled inner edge of the casing, lit from the glass in a flash
-    svg.rect(GX0 - 4, GY0 - 4, GX1 - GX0 + 8, GY1 - GY0 + 8, stroke=lite or shade(WOOD, 0.55), sw=2.5, op=0.35 if flash else 0.9)
-    # cap moulding over the head
+    svg.rect(GX0 - 4, GY0 - 4, GX1 - GX0 + 8, GY1 - GY0 + 8, stroke=shade(WOOD, 0.55), sw=2.5, op=0.9)
     svg.rect(FX0 - 4, FY0 - 2, FX1 - FX0 + 8, 7, fill=shade(WOOD, 1.1), stroke=OUT, sw=1.5)
-    # sash stiles and rails (a little inside the casing) and the meeting rail
     sw_ = shade(WOOD, 0.95)
     for x0, y0, w, h in ((GX0, GY0, 5, GY1 - GY0), (GX1 - 5, GY0, 5, GY1 - GY0), (GX0, GY0, GX1 - GX0, 5), (GX0, GY1 - 7, GX1 - GX0, 7)):
         svg.rect(x0, y0, w, h, fill=sw_, stroke=OUT, sw=1)
     svg.rect(GX0, MEET - 4, GX1 - GX0, 9, fill=svg.lin(0, MEET - 4, 0, MEET + 5, [(0, shade(WOOD, 1.25)), (1, shade(WOOD, 0.7))]), stroke=OUT, sw=1.2)
-    # muntins: three panes over three
     for k in (1, 2):
         x = GX0 + (GX1 - GX0) * k / 3
         svg.rect(x - 2, GY0 + 4, 4, GY1 - GY0 - 10, fill=shade(WOOD, 0.9), stroke=OUT, sw=0.8)
-        if flash: svg.line((x - 1.5, GY0 + 6), (x - 1.5, GY1 - 8), lite, 0.8, op=0.45)
-    if flash:
-        svg.line((GX0 + 6, MEET - 3), (GX1 - 6, MEET - 3), lite, 1, op=0.5)
-    # sash lock on the meeting rail
     svg.rect(cx - 6, MEET - 2.5, 12, 5, fill=shade(BRASS, 0.9), stroke=OUT, sw=0.8, rx=1.5)
-    # paint flaking off the casing
     for _ in range(7):
         x = rng.choice((rng.uniform(FX0 + 2, GX0 - 4), rng.uniform(GX1 + 4, FX1 - 2)))
         y = rng.uniform(FY0 + 10, SILL_Y - 20)
         svg.path(blob_path(x, y, rng.uniform(1.5, 3), rng.uniform(2, 5), rng), fill=shade(WOOD, 0.55), op=0.8)
-    # the sill, with its lip and the damp stain the rain leaves under it
     svg.rect(FX0 - 2, SILL_Y - 12, FX1 - FX0 + 4, 6, fill=shade(WOOD, 1.3), stroke=OUT, sw=1.5)
     svg.rect(FX0 - 6, SILL_Y - 7, FX1 - FX0 + 12, 7, fill=svg.lin(0, SILL_Y - 7, 0, SILL_Y, [(0, shade(WOOD, 1.05)), (1, shade(WOOD, 0.6))]), stroke=OUT, sw=1.5)
-    if flash:
-        svg.line((FX0 - 1, SILL_Y - 11.5), (FX1 + 1, SILL_Y - 11.5), lite, 1.2, op=0.6)
     svg.rect(FX0 + 6, SILL_Y, FX1 - FX0 - 12, WN_H - SILL_Y, fill=svg.lin(0, SILL_Y, 0, WN_H, [(0, "#000000", 0.4), (1, "#000000", 0)]))
     return svg
 
@@ -207,12 +198,12 @@ if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "content/sprites/furniture"
     sconce(True).save(f"{out}/sconce_on.svg")
     sconce(False).save(f"{out}/sconce_off.svg")
-    window(False).save(f"{out}/window_night.svg")
-    window(True).save(f"{out}/window_flash.svg")
+    window_frame().save(f"{out}/window_frame.svg")
+    window_outside().save(f"{out}/window_outside.svg")
     info = {
         "furniture/sconce_on|off": dict(size=[SC_W, SC_H], pivot=[0.5, round((SC_H - SC_PIVOT[1]) / SC_H, 4)], pivot_is="wall plate centre",
                                         light_offset=[BULB[0] / PPU, -BULB[1] / PPU]),
-        "furniture/window_night|flash": dict(size=[WN_W, WN_H], pivot=[0.5, round((WN_H - SILL_Y) / WN_H, 4)], pivot_is="bottom centre of the sill",
+        "furniture/window_frame|outside": dict(size=[WN_W, WN_H], pivot=[0.5, round((WN_H - SILL_Y) / WN_H, 4)], pivot_is="bottom centre of the sill",
                                              glass_centre=[0.0, round((SILL_Y - (GY0 + GY1) / 2) / PPU, 3)]),
     }
     print(json.dumps(info, indent=1))

@@ -4,17 +4,17 @@
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
 #include "game/world/Room.h"
-#include "support/TestGame.h"
+#include "support/RunUnderWay.h"
 
 namespace {
 
-class Cabinet : public ::testing::Test {
+class Cabinet : public RunUnderWay {
 protected:
+    Cabinet() : RunUnderWay(GAME_CONTENT_DIR) {}
+
     void SetUp() override {
-        ASSERT_TRUE(game.Start());
-        player = game.gamePlay().player.get();
-        room = game.gamePlay().currentRoom.get();
-        game.gamePlay().LetsGo();
+        RunUnderWay::SetUp();
+        if (HasFatalFailure()) return;
         eng::GameObject& object = game.runtime().CreateObject("Wardrobe", &room->gameObject());
         object.transform().SetPosition({1, -2.3f, 0});
         auto door = [&](const char* name) { return eng::Ref<eng::GameObject>(&game.runtime().CreateObject(name, &object)); };
@@ -29,9 +29,6 @@ protected:
         game.Step();
     }
     void Seconds(float s) { game.Step(int(s * 60 + 0.5f)); }
-    TestGame game{GAME_CONTENT_DIR};
-    Player* player = nullptr;
-    Room* room = nullptr;
     HideCabinet* cabinet = nullptr;
 };
 

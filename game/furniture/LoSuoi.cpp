@@ -1,0 +1,48 @@
+#include "game/furniture/LoSuoi.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/audio/SoundManager.h"
+#include "game/world/GamePlay.h"
+
+void LoSuoi::OnEnable() {
+    on = onFromStart;
+    Refresh();
+}
+
+void LoSuoi::OnTriggerEnter(eng::Collider&) {
+    if (triggered) return;
+    triggered = true;
+    on = !on;
+    Refresh();
+}
+
+void LoSuoi::Refresh() {
+    if (light2d) light2d->gameObject().SetActive(on);
+    for (const auto& fire : fireObjs)
+        eng::SetActive(fire, on);
+    if (!on) {
+        StopFire();
+        return;
+    }
+    if (FirePlaying()) return;
+    GamePlay* gamePlay = GamePlay::instance();
+    SoundManager* sound = SoundManager::instance();
+    if (gamePlay && sound)
+        audioSource =
+            sound->PlaySfxAPosition(gamePlay->data().loSuoiChay, transform().position().xy(), 0.8f, true, 0, 0);
+}
+
+// The pooled source may have been stopped and handed to another sound since.
+bool LoSuoi::FirePlaying() const {
+    const GamePlay* gamePlay = GamePlay::instance();
+    return audioSource && audioSource->isPlaying() && gamePlay && audioSource->clip == gamePlay->data().loSuoiChay;
+}
+
+void LoSuoi::StopFire() {
+    if (FirePlaying()) audioSource->Stop();
+    audioSource = nullptr;
+}
+
+void LoSuoi::Disable() {
+    StopFire();
+}
