@@ -144,8 +144,16 @@ void Autopilot::WalkTo(const Player& player, const Room& room, eng::Vec2 target,
     }
     // Crossing the floor is slower than walking along it: weigh depth more.
     eng::Vec2 direction{d.x, d.y * 3};
-    const float length = direction.Length();
-    Steer(direction / length);
+    // A trap door is taken by walking up or down across it: near one that is
+    // not where it is going, the bot only walks sideways.
+    for (const auto& furniture : room.furnitureItems) {
+        auto* trapDoor = dynamic_cast<const TrapDoor*>(furniture.get());
+        if (!trapDoor || trapDoor->frontPos() == target) continue;
+        const eng::Vec2 near = player.pos - trapDoor->transform().position().xy();
+        if (std::fabs(near.x) < kTrapDoorClearance.x && std::fabs(near.y) < kTrapDoorClearance.y)
+            direction = {d.x < 0 ? -1.0f : 1.0f, 0};
+    }
+    Steer(direction / direction.Length());
 }
 
 // Walks up to a piece until its prompt opens, then presses it.

@@ -36,6 +36,8 @@ private:
 
     // Seconds of breath left in a cabinet at which the bot climbs out.
     static constexpr float kBreathMargin = 1.5f;
+    // How far from a trap door's middle it keeps to walking sideways.
+    static constexpr eng::Vec2 kTrapDoorClearance{1.3f, 1.0f};
     // How long it tries a trap door before giving it up.
     static constexpr int64_t kGiveUpFrames = 600;
 

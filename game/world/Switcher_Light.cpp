@@ -2,17 +2,22 @@
 
 #include "game/world/LightBulb.h"
 
+void Switcher_Light::Switch(bool on, bool playSound) {
+    connectedLightBulb->TurnTheLight(on, playSound);
+    if (leverSR) leverSR->sprite = on ? onSpr : offSpr;
+}
+
 void Switcher_Light::Start() {
-    if (connectedLightBulb) connectedLightBulb->TurnTheLight(!lightOnTrigger, false);
+    if (connectedLightBulb) Switch(!lightOnTrigger, false);
 }
 
 void Switcher_Light::OnTriggerEnter(eng::Collider&) {
     if (!connectedLightBulb || (switchOnlyOnce && switched)) return;
     switched = true;
-    connectedLightBulb->TurnTheLight(lightOnTrigger, true);
+    Switch(lightOnTrigger, true);
 }
 
 void Switcher_Light::OnTriggerExit(eng::Collider&) {
     if (!connectedLightBulb || (switchOnlyOnce && switched)) return;
-    connectedLightBulb->TurnTheLight(!lightOnTrigger, true);
+    Switch(!lightOnTrigger, true);
 }
