@@ -46,6 +46,7 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
             report["held"] = std::string(eng::EnumName(player->carriedItem()));
             report["health"] = player->currentHealth();
             report["hidden"] = player->hidden;
+            report["breath"] = player->lungHealth;
             report["deaths"] = player->deaths;
             report["revives"] = player->revives;
             report["doorsPassed"] = player->highestRoomId + (victory ? 1 : 0);

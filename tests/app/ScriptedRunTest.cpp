@@ -42,6 +42,26 @@ TEST(ScriptedRun, APlayTapAndAPushRightWalkTheCharacterWithFootsteps) {
     EXPECT_GE(footsteps, 4);
 }
 
+// Into the first room's wardrobe and staying there: the breath runs out, the
+// character is pushed out with empty lungs and unhurt, and breathes again.
+TEST(ScriptedRun, HidingUntilTheBreathIsGone) {
+    TempFolder folder;
+    folder.Write("hide.txt", "at 20 press play\nat 40 stick -0.3 1 for 70\nat 120 press interact\n");
+    auto reportAt = [&](int frames) {
+        EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.Path(), "--frames", std::to_string(frames), "--report",
+                           folder.File("r.json"), "--input-script", folder.File("hide.txt"), "--seed", "3"}),
+                  0);
+        return ReadJson(folder.File("r.json"));
+    };
+    const nlohmann::json hidden = reportAt(300);
+    EXPECT_TRUE(hidden["hidden"].get<bool>());
+    EXPECT_EQ(hidden["breath"], 10);
+    const nlohmann::json out = reportAt(500);
+    EXPECT_FALSE(out["hidden"].get<bool>());
+    EXPECT_LT(out["breath"].get<float>(), 2.0f) << "the lungs were emptied a moment ago";
+    EXPECT_EQ(out["health"], 100) << "running out of breath costs no health";
+}
+
 TEST(ScriptedRun, AnUnreadableScriptStopsWithItsLineNumber) {
     TempFolder folder;
     folder.Write("bad.txt", "at 20 press play\nat forty stick 1 0 for 3\n");
