@@ -18,7 +18,7 @@ int32_t FlashLight::fullBatery() const {
 void FlashLight::Restart() {
     isOn_ = false;
     battery_ = 0;
-    blinking_ = false;
+    StopBlinking();
     if (!player) {
         GamePlay* gamePlay = GamePlay::instance();
         if (gamePlay) player = gamePlay->player;
@@ -38,7 +38,15 @@ void FlashLight::ShowBattery() {
     if (baterySR) baterySR->size = bateryVisualSize;
 }
 
+void FlashLight::StopBlinking() {
+    if (!blinking_) return;
+    StopSequence(blinking_);
+    blinking_ = {};
+    if (light2d) light2d->SetEnabled(true);
+}
+
 void FlashLight::Turn(bool on) {
+    if (on) StopBlinking();
     if (on && battery_ > 0) {
         isOn_ = true;
         if (color == eng::Color{0, 0, 0, 0} && light2d) {
@@ -61,18 +69,20 @@ void FlashLight::Turn(bool on) {
 }
 
 void FlashLight::Charge(float value) {
+    StopBlinking();
     battery_ = std::min(float(fullBatery()), battery_ + value);
     ShowBattery();
 }
 
 void FlashLight::FullyCharge() {
+    StopBlinking();
     battery_ = float(fullBatery());
     ShowBattery();
 }
 
 void FlashLight::bateryDed() {
     isOn_ = false;
-    StartSequence(DeadBattery());
+    blinking_ = StartSequence(DeadBattery());
 }
 
 // A critically damped spring towards the aim, as a steady hand would move it.
@@ -110,5 +120,6 @@ eng::Sequence FlashLight::DeadBattery() {
         if (light2d) light2d->SetEnabled(true);
     }
     co_await eng::Wait(0.1f);
+    blinking_ = {};
     if (player) player->TurnFlashLight(false, false);
 }

@@ -43,7 +43,10 @@ private:
     void ShowBattery();
     void ApplyColor();
     eng::Sequence DeadBattery();
+    // A fresh charge or switching on ends the blinking, whose last step
+    // would otherwise put the light out again.
+    void StopBlinking();
     bool isOn_ = false;
     float battery_ = 0;
-    bool blinking_ = false;
+    eng::SequenceHandle blinking_;
 };

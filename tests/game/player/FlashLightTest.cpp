@@ -60,6 +60,18 @@ TEST_F(Torch, AnEmptyBatteryBlinksThreeTimesThenGoesOff) {
     EXPECT_FALSE(player->flashLightOn());
 }
 
+TEST_F(Torch, AFreshChargeWhileItBlinksKeepsTheLightOn) {
+    torch->Charge(0.5f);
+    player->TurnFlashLight(true, false);
+    game.Step(35);  // run dry, in the middle of the blinks
+    ASSERT_TRUE(torch->gameObject().activeSelf());
+    player->TurnFlashLight(true, true);
+    game.Step(60);
+    EXPECT_TRUE(torch->isOn()) << "the blinking's last step did not put the new charge out";
+    EXPECT_TRUE(player->flashLightOn());
+    EXPECT_TRUE(torch->light2d->enabled()) << "left lit, not caught between two blinks";
+}
+
 TEST_F(Torch, LookingUpTiltsTheBeamMirroredWithTheFacing) {
     torch->Charge(30);
     player->TurnFlashLight(true, false);
