@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/SequenceWait.h"
 #include "engine/time/Time.h"
+#include "game/player/Player.h"
 #include "game/world/GamePlay.h"
 
 namespace {
@@ -12,20 +13,27 @@ namespace {
 // Keeps only the facing of a scale, as a landed object takes it.
 void KeepFacingOnly(eng::Transform& t) { t.localScale = {eng::SignOrOne(t.localScale.x), 1, 1}; }
 
-void StartOnGamePlay(eng::Sequence sequence) {
-    if (GamePlay* gamePlay = GamePlay::instance()) gamePlay->StartSequence(std::move(sequence));
+void StartOnGamePlay(eng::Sequence sequence, eng::Transform& moved) {
+    if (GamePlay* gamePlay = GamePlay::instance()) gamePlay->TrackFlight(gamePlay->StartSequence(std::move(sequence)), moved);
+}
+
+// What a landing sets off (a key turning in its lock, coins counted) waits
+// while the character lies dead: a revive lets it happen, a new run drops it.
+bool CharacterDead() {
+    const GamePlay* gamePlay = GamePlay::instance();
+    return gamePlay && gamePlay->player && gamePlay->player->dead();
 }
 
 }  // namespace
 
 void GameCore::JumpTo(eng::Transform& transform, eng::Vec2 pos, std::function<void()> onFinished, float speedRatio,
                       float v0Y, float rotateSpeed, bool detachParent) {
-    StartOnGamePlay(Jump(&transform, pos, std::move(onFinished), speedRatio, v0Y, rotateSpeed, detachParent));
+    StartOnGamePlay(Jump(&transform, pos, std::move(onFinished), speedRatio, v0Y, rotateSpeed, detachParent), transform);
 }
 
 void GameCore::MoveTo(eng::Transform& transform, eng::Transform& parent, std::function<void()> onFinished,
                       float speedRatio) {
-    StartOnGamePlay(Home(&transform, &parent, std::move(onFinished), speedRatio));
+    StartOnGamePlay(Home(&transform, &parent, std::move(onFinished), speedRatio), transform);
 }
 
 eng::Sequence GameCore::Jump(eng::Ref<eng::Transform> transform, eng::Vec2 pos, std::function<void()> onFinished,
@@ -57,7 +65,9 @@ eng::Sequence GameCore::Jump(eng::Ref<eng::Transform> transform, eng::Vec2 pos, 
     transform->SetPosition({pos.x, pos.y, 0});
     if (detachParent) KeepFacingOnly(*transform);
     if (rotateSpeed == 0) transform->localRotation = 0;
-    if (onFinished) onFinished();
+    if (!onFinished) co_return;
+    if (CharacterDead()) co_await eng::WaitUntil([] { return !CharacterDead(); });
+    onFinished();
 }
 
 eng::Sequence GameCore::Home(eng::Ref<eng::Transform> transform, eng::Ref<eng::Transform> parent,
@@ -86,5 +96,7 @@ eng::Sequence GameCore::Home(eng::Ref<eng::Transform> transform, eng::Ref<eng::T
     transform->localPosition = {0, 0, 0};
     KeepFacingOnly(*transform);
     transform->localRotation = 0;
-    if (onFinished) onFinished();
+    if (!onFinished) co_return;
+    if (CharacterDead()) co_await eng::WaitUntil([] { return !CharacterDead(); });
+    onFinished();
 }

@@ -51,6 +51,7 @@ void GamePlay::SpawnFromStart() {
     if (playBtn) playBtn->Restart();
 
     if (player) player->gameObject().SetParent(&gameObject());
+    StopFlights();
 
     eng::Runtime& runtime = eng::Runtime::Current();
     for (const auto& room : instantiatedRooms) {
@@ -255,6 +256,27 @@ VisibleItem* GamePlay::GetVisibleItem(EPickable itemType) const {
             return eng::Runtime::Current().Instantiate(*t.object()).GetComponent<VisibleItem>();
     }
     return nullptr;
+}
+
+void GamePlay::TrackFlight(eng::SequenceHandle flight, eng::Transform& moved) {
+    eng::Scheduler& scheduler = eng::Runtime::Current().scheduler();
+    std::erase_if(flights_, [&](const Flight& f) { return !scheduler.IsRunning(f.handle); });
+    if (flight) flights_.push_back({flight, &moved});
+}
+
+void GamePlay::StopFlights() {
+    eng::Runtime& runtime = eng::Runtime::Current();
+    const eng::GameObject* character = player ? &player->gameObject() : nullptr;
+    for (const Flight& flight : flights_) {
+        if (!runtime.scheduler().IsRunning(flight.handle)) continue;
+        runtime.scheduler().Stop(flight.handle);
+        if (!flight.moved) continue;
+        bool partOfCharacter = false;
+        for (const eng::GameObject* o = &flight.moved->gameObject(); o && !partOfCharacter; o = o->parent())
+            partOfCharacter = o == character;
+        if (!partOfCharacter) runtime.Destroy(&flight.moved->gameObject());
+    }
+    flights_.clear();
 }
 
 void GamePlay::CollectCoin(int32_t amount) {

@@ -131,10 +131,20 @@ public:
 
     const GameData& data() const;
 
+    // Things flying along the motion arcs belong to the run: a new run stops
+    // them and clears away what was in the air, the character excepted.
+    void TrackFlight(eng::SequenceHandle flight, eng::Transform& moved);
+    void StopFlights();
+
 private:
+    struct Flight {
+        eng::SequenceHandle handle;
+        eng::Ref<eng::Transform> moved;
+    };
     void createTrapRooms();
     void createGroup(int32_t roomId);
     void SetRoomActive(size_t index, bool active);
 
     int32_t totalRooms_ = 0;
+    std::vector<Flight> flights_;
 };

@@ -4,6 +4,7 @@
 #include "engine/storage/TempFolder.h"
 #include "game/core/GameCore.h"
 #include "game/core/TimeManager.h"
+#include "game/player/Player.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -75,6 +76,37 @@ TEST_F(MotionArc, AHomingFlightEndsOnTheMovingTargetAndBecomesItsChild) {
     ASSERT_TRUE(landed);
     EXPECT_EQ(item.parent(), &hand);
     EXPECT_EQ(item.localPosition, (eng::Vec3{0, 0, 0}));
+}
+
+TEST_F(MotionArc, ANewRunStopsWhatIsInTheAirAndClearsItAwayButNotTheCharacter) {
+    eng::Ref<eng::Transform> thrown(&NewObject({0, 0}));
+    Player& player = *game.gamePlay().player;
+    bool landed = false;
+    GameCore::JumpTo(*thrown, {3, 0}, [&] { landed = true; });
+    GameCore::JumpTo(*player.graphic, {player.pos.x + 1, player.pos.y}, nullptr, 1.25f, 6, 0, false);
+    game.Step(5);
+    game.gamePlay().SpawnFromStart();
+    game.Step(60);
+    EXPECT_FALSE(landed) << "the old run's landing never happens";
+    EXPECT_FALSE(thrown) << "what was in the air is gone";
+    EXPECT_TRUE(player.graphic) << "the character keeps its picture";
+}
+
+TEST_F(MotionArc, ALandingWaitsWhileTheCharacterLiesDeadAndHappensOnRevive) {
+    game.gamePlay().LetsGo();
+    game.Step(10);
+    eng::Transform& key = NewObject({0, 0});
+    Player& player = *game.gamePlay().player;
+    bool landed = false;
+    GameCore::JumpTo(key, {2, 0}, [&] { landed = true; });
+    game.Step(5);
+    player.Ded(EMonster::None);
+    game.Step(60);
+    EXPECT_EQ(key.position(), (eng::Vec3{2, 0, 0})) << "it comes down";
+    EXPECT_FALSE(landed) << "but sets nothing off for a dead character";
+    player.Revive();
+    game.Step(2);
+    EXPECT_TRUE(landed);
 }
 
 TEST(Retention, CountsDistinctDaysFromTheFirstStart) {
