@@ -14,7 +14,7 @@ void VisibleItem::Notifi(bool value) {
 }
 
 void VisibleItem::Interact() {
-    if (player()) player()->PickVisibleItem(this);
+    if (!player() || !player()->PickVisibleItem(this)) return;
     Furniture::Interact();
     SwitchColliderOff();
     onTakenEvt.Invoke();

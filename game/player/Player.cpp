@@ -402,29 +402,29 @@ void Player::Arrived(PickableItem* item, int32_t fixedCoin) {
     }
 }
 
-void Player::PickVisibleItem(VisibleItem* pickItem) {
+bool Player::PickVisibleItem(VisibleItem* pickItem) {
     PickableItem* avatar = pickItem ? pickItem->avatar.get() : nullptr;
-    if (!avatar) return;
-    isPickingItem = true;
+    if (!avatar) return false;
     GamePlay* gamePlay = GamePlay::instance();
     SoundManager* sound = SoundManager::instance();
     if (PickableItem* carried = currentHoldItem.get()) {
-        if (sound && gamePlay) sound->PlaySfx(gamePlay->data().tossItem, 0, 0.8f, false);
+        // What is in the hand is thrown down as its visible kind; with none to
+        // show it by, the take is refused rather than the carried item lost.
         VisibleItem* thrown = gamePlay ? gamePlay->GetVisibleItem(carried->itemType) : nullptr;
-        if (thrown) {
-            const eng::Vec3 from = hand ? hand->position() : transform().position();
-            thrown->transform().SetPosition(from);
-            eng::Ref<VisibleItem> landing(thrown);
-            eng::Ref<Room> room = currentRoom;
-            GameCore::JumpTo(thrown->transform(), pickItem->transform().position().xy(), [landing, room] {
-                if (!landing || !room) return;
-                landing->gameObject().SetParent(&room->gameObject());
-                room->VisibleItemPopOutSomeWhere();
-            }, 1.25f, 6, 0, true);
-        }
+        if (!thrown) return false;
+        if (sound && gamePlay) sound->PlaySfx(gamePlay->data().tossItem, 0, 0.8f, false);
+        thrown->transform().SetPosition(hand ? hand->position() : transform().position());
+        eng::Ref<VisibleItem> landing(thrown);
+        eng::Ref<Room> room = currentRoom;
+        GameCore::JumpTo(thrown->transform(), pickItem->transform().position().xy(), [landing, room] {
+            if (!landing || !room) return;
+            landing->gameObject().SetParent(&room->gameObject());
+            room->VisibleItemPopOutSomeWhere();
+        }, 1.25f, 6, 0, true);
         eng::Runtime::Current().Destroy(&carried->gameObject());
         currentHoldItem = nullptr;
     }
+    isPickingItem = true;
     eng::Transform* anchor = getItemParent(avatar->itemType);
     TellWalkingStates(avatar->itemType);
     eng::Ref<Player> self(this);
@@ -444,6 +444,7 @@ void Player::PickVisibleItem(VisibleItem* pickItem) {
     } else {
         arrive();
     }
+    return true;
 }
 
 PickableItem* Player::UseItem() {

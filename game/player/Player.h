@@ -140,7 +140,8 @@ public:
     void TurnFlashLight(bool on, bool charge);
     bool PickItem(PickableItem* item, int32_t fixedCoin);
     eng::Transform* getItemParent(EPickable itemType);
-    void PickVisibleItem(VisibleItem* pickItem);
+    // False when refused: the hand holds something that cannot be put down.
+    bool PickVisibleItem(VisibleItem* pickItem);
     PickableItem* UseItem();
     EPickable carriedItem() const;
 

@@ -138,3 +138,18 @@ TEST_F(FurnitureRules, TakingAVisibleItemWhileCarryingThrowsTheCarriedOneToItsPl
     }
     EXPECT_TRUE(keyLies);
 }
+
+TEST_F(FurnitureRules, WithNowhereToPutDownWhatIsCarriedTheTakeIsRefused) {
+    eng::GameObject& lying = game.runtime().Instantiate(game.runtime().assets().Prefab("prefabs/items/lockpick"),
+                                                        &room->gameObject());
+    lying.transform().SetPosition({1.5f, -4.2f, 0});
+    VisibleItem& visible = *lying.GetComponent<VisibleItem>();
+    visible.AutoScale(room);
+    ASSERT_TRUE(player->PickItem(&Item(EPickable::Painting_Circle), 0));  // no visible painting exists
+    game.Step(20);
+    visible.Interact();
+    game.Step(40);
+    EXPECT_EQ(player->carriedItem(), EPickable::Painting_Circle) << "the painting is kept";
+    EXPECT_FALSE(player->isPickingItem);
+    EXPECT_TRUE(visible.CanInteract()) << "the lockpick still lies there to be taken";
+}
