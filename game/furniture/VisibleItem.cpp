@@ -27,3 +27,5 @@ void VisibleItem::OutOfRange() {
 void VisibleItem::SwitchColliderOff() {
     if (col) col->SetEnabled(false);
 }
+
+std::string VisibleItem::MissingContent() const { return avatar ? std::string() : "nothing to take: avatar is not set"; }

@@ -23,6 +23,7 @@ public:
     void Notifi(bool value) override;
     void Interact() override;
     void OutOfRange() override;
+    std::string MissingContent() const override;
 
 protected:
     void SwitchColliderOff();

@@ -54,3 +54,8 @@ void BackwardDoor::PlayerAppear() {
 }
 
 void BackwardDoor::TrapDoorConnect(TrapDoor* trapDoor) { connectedTrapDoor_ = trapDoor; }
+
+std::string BackwardDoor::MissingContent() const {
+    if (!enterPivot || !exitPitvot) return "no way through: enterPivot or exitPitvot is not set";
+    return {};
+}

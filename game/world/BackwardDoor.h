@@ -34,6 +34,8 @@ public:
     void TrapDoorConnect(TrapDoor* trapDoor);
     void Lock(bool value) { locked = value; }
 
+    std::string MissingContent() const override;
+
 private:
     void playerGoThrough();
     eng::Ref<TrapDoor> connectedTrapDoor_;

@@ -156,3 +156,8 @@ void Door::PlayerGoBack(Player* who) {
     if (!exitPivot || !_frontAnchor) return;
     UninteractAfter(DoorPassage::WalkInSeconds(exitPivot->position().xy(), _frontAnchor->position().xy(), who));
 }
+
+std::string Door::MissingContent() const {
+    if (!exitPivot || !_frontAnchor) return "no way through: exitPivot or _frontAnchor is not set";
+    return {};
+}

@@ -64,6 +64,8 @@ public:
     // digits, nothing in a room with a trap door, "Exit" on the last door.
     static std::string PlaqueText(int32_t roomId, int32_t totalRooms, bool roomHasTrapDoor);
 
+    std::string MissingContent() const override;
+
 private:
     void playerGoThrough();
     void ShowHint(bool shown);

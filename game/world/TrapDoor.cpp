@@ -58,3 +58,8 @@ void TrapDoor::playerGoThrough() {
 void TrapDoor::PlayerGoBack(Player* who) {
     UninteractAfter(DoorPassage::WalkInSeconds(behindPos(), frontPos(), who));
 }
+
+std::string TrapDoor::MissingContent() const {
+    if (!behindAnchor || !frontAnchor) return "no way through: behindAnchor or frontAnchor is not set";
+    return {};
+}

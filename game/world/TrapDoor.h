@@ -35,6 +35,8 @@ public:
     // Takes a free trap room of its group; none left leaves the door shut.
     bool ConnectTrapRoom();
 
+    std::string MissingContent() const override;
+
 private:
     void playerGoThrough();
     eng::Ref<Room> nextRoom_;

@@ -18,5 +18,6 @@ TEST(ContentCheck, NamesTheFileAndObjectOfPiecesMissingWhatTheyNeed) {
     const ContentCheckResult result = CheckContent(std::string(GAME_TEST_FIXTURES) + "/world");
     EXPECT_TRUE(Reports(result, "prefab prefabs/incomplete/cabinet: Cabinet: HideCabinet: no front point"));
     EXPECT_TRUE(Reports(result, "prefab prefabs/incomplete/lamp: Lamp/Bulb: LightBulb: no light"));
-    EXPECT_EQ(result.failedFiles, 2) << "the rest of the fixture is whole";
+    EXPECT_TRUE(Reports(result, "prefab prefabs/incomplete/door: Door: Door: no way through"));
+    EXPECT_EQ(result.failedFiles, 3) << "the rest of the fixture is whole";
 }
