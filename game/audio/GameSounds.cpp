@@ -8,3 +8,8 @@ void PlayGameClip(const eng::ClipAsset GameData::*clip, float volume) {
     SoundManager* sound = SoundManager::instance();
     if (gamePlay && sound) sound->PlaySfx(gamePlay->data().*clip, 0, volume, false);
 }
+
+bool StillPlays(const eng::AudioSource* source, const eng::ClipAsset GameData::*clip) {
+    const GamePlay* gamePlay = GamePlay::instance();
+    return source && source->isPlaying() && gamePlay && source->clip == gamePlay->data().*clip;
+}

@@ -1,24 +1,13 @@
 #include "game/furniture/BookCase.h"
 
-#include "engine/render/SortingGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "game/audio/GameSounds.h"
-#include "game/core/GameCore.h"
 #include "game/furniture/PickableItem.h"
 #include "game/furniture/VisibleItem.h"
 #include "game/player/Player.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
-
-namespace {
-
-// A flying item is drawn over the furniture it leaves, and settles back on landing.
-void SetSortingOrder(eng::GameObject& object, int order) {
-    if (auto* group = object.GetComponent<eng::SortingGroup>()) group->sortingOrder = order;
-}
-
-}  // namespace
 
 eng::Vec3 BookCase::AnchorPosition() const {
     return notifiAnchor ? notifiAnchor->position() : transform().position();
@@ -72,24 +61,9 @@ void BookCase::PopOut(EPickable kind) {
     GamePlay* gamePlay = GamePlay::instance();
     VisibleItem* thrown = gamePlay ? gamePlay->GetVisibleItem(kind) : nullptr;
     if (!thrown) return;
-    thrown->transform().SetPosition(anchor);
-    SetSortingOrder(thrown->gameObject(), 1);
     const eng::Vec3 at = transform().position();
-    const eng::Vec2 target{at.x + 2 * eng::SignOrOne(float(interactSide.x)),
-                           at.y + 2 * float(interactSide.y) / gamePlay->ratioY};
-    eng::Ref<VisibleItem> landing(thrown);
-    eng::Ref<Room> room = currentRoom_;
-    GameCore::JumpTo(thrown->transform(), target, [landing, room] {
-        if (!landing) return;
-        SetSortingOrder(landing->gameObject(), 0);
-        // A room torn down mid-flight takes its item with it.
-        if (!room) {
-            eng::Runtime::Current().Destroy(&landing->gameObject());
-            return;
-        }
-        landing->gameObject().SetParent(&room->gameObject());
-        room->VisibleItemPopOutSomeWhere();
-    }, 1.25f, 6, 0, true);
+    thrown->ThrowInto(currentRoom_.get(), anchor,
+                      {at.x + 2 * eng::SignOrOne(float(interactSide.x)), at.y + 2 * float(interactSide.y) / gamePlay->ratioY});
 }
 
 std::string BookCase::MissingContent() const {

@@ -1,6 +1,7 @@
 #include "game/furniture/LoSuoi.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/audio/GameSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/world/GamePlay.h"
 
@@ -32,11 +33,7 @@ void LoSuoi::Refresh() {
             sound->PlaySfxAPosition(gamePlay->data().loSuoiChay, transform().position().xy(), 0.8f, true, 0, 0);
 }
 
-// The pooled source may have been stopped and handed to another sound since.
-bool LoSuoi::FirePlaying() const {
-    const GamePlay* gamePlay = GamePlay::instance();
-    return audioSource && audioSource->isPlaying() && gamePlay && audioSource->clip == gamePlay->data().loSuoiChay;
-}
+bool LoSuoi::FirePlaying() const { return StillPlays(audioSource.get(), &GameData::loSuoiChay); }
 
 void LoSuoi::StopFire() {
     if (FirePlaying()) audioSource->Stop();

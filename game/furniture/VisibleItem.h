@@ -25,6 +25,11 @@ public:
     void OutOfRange() override;
     std::string MissingContent() const override;
 
+    // Throws the item from `from` to `to` along the jump arc, drawn over the
+    // furniture it leaves; on landing the room takes it among its furniture.
+    // If the room is torn down meanwhile, the item goes with it.
+    void ThrowInto(Room* room, eng::Vec3 from, eng::Vec2 to);
+
 protected:
     void SwitchColliderOff();
 };

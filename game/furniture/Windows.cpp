@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "game/audio/GameSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/world/FlashGuard.h"
 #include "game/world/GamePlay.h"
@@ -23,11 +24,7 @@ void Windows::Awake() {
     Rest();
 }
 
-// The pooled source may have been stopped and handed to another sound since.
-bool Windows::RainPlaying() const {
-    const GamePlay* gamePlay = GamePlay::instance();
-    return audioSource && audioSource->isPlaying() && gamePlay && audioSource->clip == gamePlay->data().rain;
-}
+bool Windows::RainPlaying() const { return StillPlays(audioSource.get(), &GameData::rain); }
 
 void Windows::PlayerEnter(float volume) {
     if (RainPlaying()) return;

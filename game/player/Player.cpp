@@ -413,14 +413,8 @@ bool Player::PickVisibleItem(VisibleItem* pickItem) {
         VisibleItem* thrown = gamePlay ? gamePlay->GetVisibleItem(carried->itemType) : nullptr;
         if (!thrown) return false;
         if (sound && gamePlay) sound->PlaySfx(gamePlay->data().tossItem, 0, 0.8f, false);
-        thrown->transform().SetPosition(hand ? hand->position() : transform().position());
-        eng::Ref<VisibleItem> landing(thrown);
-        eng::Ref<Room> room = currentRoom;
-        GameCore::JumpTo(thrown->transform(), pickItem->transform().position().xy(), [landing, room] {
-            if (!landing || !room) return;
-            landing->gameObject().SetParent(&room->gameObject());
-            room->VisibleItemPopOutSomeWhere();
-        }, 1.25f, 6, 0, true);
+        thrown->ThrowInto(currentRoom.get(), hand ? hand->position() : transform().position(),
+                          pickItem->transform().position().xy());
         eng::Runtime::Current().Destroy(&carried->gameObject());
         currentHoldItem = nullptr;
     }
