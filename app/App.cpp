@@ -7,10 +7,9 @@
 
 #include "app/Options.h"
 #include "app/Report.h"
-#include "engine/core/Log.h"
 #include "engine/EngineSystems.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/services/Vibration.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Runtime.h"
+#include "engine/services/Vibration.h"
 #include "game/GameTypes.h"
 #include "game/bot/Autopilot.h"
 

@@ -24,7 +24,8 @@ void CheckTree(const eng::GameObject& object, const std::string& path, std::vect
         if (!missing.empty())
             problems.push_back(path + ": " + (component->type() ? component->type()->name : "?") + ": " + missing);
     }
-    for (const auto& child : object.children()) CheckTree(*child, path + "/" + child->name, problems);
+    for (const auto& child : object.children())
+        CheckTree(*child, path + "/" + child->name, problems);
 }
 
 std::string AssetPathOf(const std::filesystem::path& file, const std::filesystem::path& root) {
@@ -50,7 +51,8 @@ ContentCheckResult CheckContent(const std::filesystem::path& root) {
             std::vector<std::string> problems;
             load(problems);
             if (!problems.empty()) ++result.failedFiles;
-            for (const auto& problem : problems) result.problems.push_back(kind + " " + assetPath + ": " + problem);
+            for (const auto& problem : problems)
+                result.problems.push_back(kind + " " + assetPath + ": " + problem);
         } catch (const eng::LoadError& e) {
             ++result.failedFiles;
             result.problems.push_back(kind + " " + assetPath + ": " + e.what());

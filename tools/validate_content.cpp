@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const ContentCheckResult result = CheckContent(argv[1]);
-    for (const auto& problem : result.problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    for (const auto& problem : result.problems)
+        std::fprintf(stderr, "%s\n", problem.c_str());
     std::printf("content: %d files checked, %d with problems\n", result.files, result.failedFiles);
     return result.failedFiles == 0 ? 0 : 1;
 }

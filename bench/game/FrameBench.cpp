@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "support/AllocationCounter.h"
 #include "game/player/InputManager.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
 #include "game/player/VJoystick.h"
 #include "game/world/GamePlay.h"
+#include "support/AllocationCounter.h"
 #include "support/BenchGame.h"
 
 // A steady frame of the play scene: the character idle in room 0.
@@ -15,7 +15,8 @@ static void BM_SteadyGamePlayFrame(benchmark::State& state) {
         state.SkipWithError("the play scene did not load");
         return;
     }
-    for (int i = 0; i < 120; ++i) game.Step();  // warm caches and pools
+    for (int i = 0; i < 120; ++i)
+        game.Step();  // warm caches and pools
     const uint64_t before = AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
@@ -46,7 +47,8 @@ static void BM_WalkingFrame(benchmark::State& state) {
         stick->DragTo({push, 0});
         game.Step();
     };
-    for (int i = 0; i < 600; ++i) walk();  // warm: every animation, clip and texture met once
+    for (int i = 0; i < 600; ++i)
+        walk();  // warm: every animation, clip and texture met once
     const uint64_t before = AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/EngineSystems.h"
-#include "game/GameTypes.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/AmbientLight.h"
@@ -12,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/GameTypes.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -53,7 +53,8 @@ void LightFrame(benchmark::State& state, bool lit) {
     }
     runtime.Instantiate(runtime.assets().Prefab("prefabs/furniture/window"));
 
-    for (int i = 0; i < 120; ++i) runtime.Step(0);
+    for (int i = 0; i < 120; ++i)
+        runtime.Step(0);
     const uint64_t before = AllocationCount();
     int64_t frames = 0, drawCalls = 0;
     for (auto _ : state) {
@@ -67,7 +68,11 @@ void LightFrame(benchmark::State& state, bool lit) {
 
 }  // namespace
 
-static void BM_RoomFrameLightsOn(benchmark::State& state) { LightFrame(state, true); }
-static void BM_RoomFrameLightsOff(benchmark::State& state) { LightFrame(state, false); }
+static void BM_RoomFrameLightsOn(benchmark::State& state) {
+    LightFrame(state, true);
+}
+static void BM_RoomFrameLightsOff(benchmark::State& state) {
+    LightFrame(state, false);
+}
 BENCHMARK(BM_RoomFrameLightsOn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomFrameLightsOff)->Unit(benchmark::kMillisecond);

@@ -23,11 +23,23 @@ void Write(const char* level, std::string_view line) {
 
 }  // namespace
 
-void Log::Info(std::string_view line) { Write("info", line); }
-void Log::Warn(std::string_view line) { Write("warn", line); }
-void Log::Error(std::string_view line) { Write("error", line); }
-const std::vector<std::string>& Log::Lines() { return State().lines; }
-void Log::Clear() { State().lines.clear(); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::Info(std::string_view line) {
+    Write("info", line);
+}
+void Log::Warn(std::string_view line) {
+    Write("warn", line);
+}
+void Log::Error(std::string_view line) {
+    Write("error", line);
+}
+const std::vector<std::string>& Log::Lines() {
+    return State().lines;
+}
+void Log::Clear() {
+    State().lines.clear();
+}
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
 
 }  // namespace eng

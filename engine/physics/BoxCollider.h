@@ -13,8 +13,8 @@ public:
     Vec2 size{1, 1};
 
     static constexpr auto fields = std::tuple_cat(Collider::fields, std::tuple{
-        Field{"size", &BoxCollider::size},
-    });
+                                                                        Field{"size", &BoxCollider::size},
+                                                                    });
 
     WorldShape BuildWorldShape() const override;
 

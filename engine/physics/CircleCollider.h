@@ -10,8 +10,8 @@ public:
     float radius = 0.5f;
 
     static constexpr auto fields = std::tuple_cat(Collider::fields, std::tuple{
-        Field{"radius", &CircleCollider::radius},
-    });
+                                                                        Field{"radius", &CircleCollider::radius},
+                                                                    });
 
     WorldShape BuildWorldShape() const override;
 };

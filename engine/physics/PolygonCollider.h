@@ -14,8 +14,8 @@ public:
     std::vector<Vec2> points;
 
     static constexpr auto fields = std::tuple_cat(Collider::fields, std::tuple{
-        Field{"points", &PolygonCollider::points},
-    });
+                                                                        Field{"points", &PolygonCollider::points},
+                                                                    });
 
     WorldShape BuildWorldShape() const override;
 

@@ -18,8 +18,12 @@ Camera* Camera::main() {
     return runtime ? runtime->FindObjectOfType<Camera>() : nullptr;
 }
 
-void Camera::OnEnable() { Live().push_back(this); }
+void Camera::OnEnable() {
+    Live().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Live(), this); }
+void Camera::OnDisable() {
+    std::erase(Live(), this);
+}
 
 }  // namespace eng

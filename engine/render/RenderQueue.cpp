@@ -59,8 +59,8 @@ void RenderQueue::Layer::Add(const Item& item, const SpriteDraw& draw) {
         return;
     }
     const uint32_t index = uint32_t(items.size());
-    keys.push_back(SortKey{draw.groupLayer, draw.groupOrder, StartOf(draw.sortingGroup), draw.sortingLayer,
-                           draw.order, index});
+    keys.push_back(
+        SortKey{draw.groupLayer, draw.groupOrder, StartOf(draw.sortingGroup), draw.sortingLayer, draw.order, index});
     items.push_back(item);
 }
 
@@ -137,7 +137,8 @@ void RenderQueue::PlaceMasksOnScreen(const CameraView& camera) {
     screenMasks_.clear();
     for (const MaskShape& world : worldMasks_) {
         Vec2 points[MaskShape::kMaxPoints];
-        for (int i = 0; i < world.count; ++i) points[i] = camera.WorldToScreen(world.points[i]);
+        for (int i = 0; i < world.count; ++i)
+            points[i] = camera.WorldToScreen(world.points[i]);
         MaskShape screen;
         if (MaskShape::Make(points, world.count, screen)) screenMasks_.push_back(screen);
     }

@@ -21,9 +21,11 @@ void RenderSystem::Run(Runtime&) {
     }
     backend_.BeginFrame(clear);
     RenderContext context{queue_, svgCache_, fonts_, view_};
-    for (SpriteMask* mask : SpriteMask::Live()) mask->SubmitTo(queue_);
+    for (SpriteMask* mask : SpriteMask::Live())
+        mask->SubmitTo(queue_);
     // Drawing never enables or disables renderers, so the live list is stable here.
-    for (Renderer* renderer : Renderer::Live()) renderer->Draw(context);
+    for (Renderer* renderer : Renderer::Live())
+        renderer->Draw(context);
     queue_.FlushWorld(backend_, view_);
     lights_.Draw(backend_, view_);
     queue_.FlushScreen(backend_, view_);

@@ -13,7 +13,9 @@ std::vector<Renderer*>& Renderer::LiveList() {
     return live;
 }
 
-const std::vector<Renderer*>& Renderer::Live() { return LiveList(); }
+const std::vector<Renderer*>& Renderer::Live() {
+    return LiveList();
+}
 
 void Renderer::ApplyMaskAndGroup(std::span<SpriteDraw> draws) const {
     const SortingGroup* group = SortingGroup::Enclosing(gameObject());
@@ -26,7 +28,9 @@ void Renderer::ApplyMaskAndGroup(std::span<SpriteDraw> draws) const {
     }
 }
 
-void Renderer::OnEnable() { LiveList().push_back(this); }
+void Renderer::OnEnable() {
+    LiveList().push_back(this);
+}
 
 void Renderer::OnDisable() {
     auto& live = LiveList();

@@ -15,13 +15,13 @@ public:
     Vec2 size;  // world units; zero means the sprite's own size
 
     static constexpr auto fields = std::tuple_cat(Renderer::fields, std::tuple{
-        Field{"sprite", &SpriteRenderer::sprite},
-        Field{"color", &SpriteRenderer::color},
-        Field{"flipX", &SpriteRenderer::flipX},
-        Field{"flipY", &SpriteRenderer::flipY},
-        Field{"pivot", &SpriteRenderer::pivot},
-        Field{"size", &SpriteRenderer::size},
-    });
+                                                                        Field{"sprite", &SpriteRenderer::sprite},
+                                                                        Field{"color", &SpriteRenderer::color},
+                                                                        Field{"flipX", &SpriteRenderer::flipX},
+                                                                        Field{"flipY", &SpriteRenderer::flipY},
+                                                                        Field{"pivot", &SpriteRenderer::pivot},
+                                                                        Field{"size", &SpriteRenderer::size},
+                                                                    });
 
     void Draw(RenderContext& context) override;
 };

@@ -24,16 +24,15 @@ public:
     TextAlign alignment = TextAlign::Center;
 
     static constexpr auto fields = std::tuple_cat(Renderer::fields, std::tuple{
-        Field{"text", &TextRenderer::text},
-        Field{"font", &TextRenderer::font},
-        Field{"fontSize", &TextRenderer::fontSize},
-        Field{"color", &TextRenderer::color},
-        Field{"alignment", &TextRenderer::alignment},
-    });
+                                                                        Field{"text", &TextRenderer::text},
+                                                                        Field{"font", &TextRenderer::font},
+                                                                        Field{"fontSize", &TextRenderer::fontSize},
+                                                                        Field{"color", &TextRenderer::color},
+                                                                        Field{"alignment", &TextRenderer::alignment},
+                                                                    });
 
     void SetText(std::string value) { text = std::move(value); }
     void Draw(RenderContext& context) override;
 };
 
 }  // namespace eng
-

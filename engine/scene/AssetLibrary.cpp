@@ -50,7 +50,8 @@ Json AssetLibrary::ReadJson(const std::string& assetPath, std::string_view exten
     std::string text;
     char buffer[16384];
     size_t got;
-    while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) text.append(buffer, got);
+    while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0)
+        text.append(buffer, got);
     SDL_RWclose(rw);
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
@@ -86,17 +87,18 @@ const GameObject& AssetLibrary::Prefab(const std::string& assetPath) {
 
 std::shared_ptr<const void> AssetLibrary::LoadData(const std::string& assetPath, std::optional<std::type_index> type) {
     if (auto it = data_.find(assetPath); it != data_.end()) {
-        if (type && it->second.type != *type) throw LoadError(PathOf(assetPath, ".json") + ": data asset of another type");
+        if (type && it->second.type != *type)
+            throw LoadError(PathOf(assetPath, ".json") + ": data asset of another type");
         return it->second.value;
     }
     const Json j = ReadJson(assetPath, ".json");
     ReadContext ctx(PathOf(assetPath, ".json"), *this);
-    if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
-        ctx.Fail("a data asset needs a \"type\" name");
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) ctx.Fail("a data asset needs a \"type\" name");
     const std::string typeName = j["type"].get<std::string>();
     auto t = DataTypes().find(typeName);
     if (t == DataTypes().end()) ctx.Fail("unknown data asset type \"" + typeName + "\"");
-    if (type && t->second.type != *type) ctx.Fail("data asset of type \"" + typeName + "\" is not the kind this field wants");
+    if (type && t->second.type != *type)
+        ctx.Fail("data asset of type \"" + typeName + "\" is not the kind this field wants");
     ctx.SetComponent(typeName);
     std::shared_ptr<const void> value = t->second.read(j, ctx);
     ctx.ResolveRefs({});

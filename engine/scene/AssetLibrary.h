@@ -138,7 +138,8 @@ struct FieldIO<Template<T>> {
         if (j.is_null()) return;
         const std::string path = ReadAssetPath(j, ctx);
         const GameObject& root = ctx.assets().Prefab("prefabs/" + path);
-        if (!root.GetComponent<T>()) ctx.Fail("prefab \"" + path + "\" has no component of the wanted type on its root");
+        if (!root.GetComponent<T>())
+            ctx.Fail("prefab \"" + path + "\" has no component of the wanted type on its root");
         out.Set(&root, path);
     }
 };

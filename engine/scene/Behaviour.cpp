@@ -18,7 +18,9 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
 
 SequenceHandle Behaviour::StartSequence(Sequence sequence) {
     // An inactive object runs no sequences, as in the engines players know.
@@ -26,7 +28,9 @@ SequenceHandle Behaviour::StartSequence(Sequence sequence) {
     return Runtime::Current().scheduler().Start(std::move(sequence), &gameObject());
 }
 
-void Behaviour::StopSequence(SequenceHandle handle) { Runtime::Current().scheduler().Stop(handle); }
+void Behaviour::StopSequence(SequenceHandle handle) {
+    Runtime::Current().scheduler().Stop(handle);
+}
 
 SequenceHandle Behaviour::Invoke(std::function<void()> call, float seconds) {
     if (!gameObject().activeInHierarchy()) return {};

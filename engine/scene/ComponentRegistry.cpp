@@ -33,7 +33,8 @@ std::unique_ptr<Component> ComponentRegistry::Create(const ComponentType& type) 
 
 std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> names;
-    for (const auto& t : types_) names.push_back(t->name);
+    for (const auto& t : types_)
+        names.push_back(t->name);
     return names;
 }
 

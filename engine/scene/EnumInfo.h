@@ -12,7 +12,9 @@ template <class E>
 struct EnumInfo;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumInfo<E>::values; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumInfo<E>::values;
+};
 
 template <NamedEnum E>
 std::string_view EnumName(E value) {

@@ -31,7 +31,8 @@ public:
     }
     void Clear() {
         for (auto* list : {&listeners_, &pending_}) {
-            for (auto& entry : *list) entry.id = 0;
+            for (auto& entry : *list)
+                entry.id = 0;
         }
         if (raising_ == 0) Compact();
     }

@@ -17,7 +17,9 @@ template <class C, class M>
 Field(const char*, M C::*) -> Field<C, M>;
 
 template <class T>
-concept HasFields = requires { T::fields; };
+concept HasFields = requires {
+    T::fields;
+};
 
 template <class T, class Fn>
 void ForEachField(Fn&& fn) {

@@ -88,7 +88,8 @@ struct FieldIO<E> {
         if (!j.is_string()) ctx.Fail("expected a name, found " + JsonKind(j));
         if (!EnumFromName(j.get<std::string>(), out)) {
             std::string known;
-            for (const auto& [name, v] : EnumInfo<E>::values) known += (known.empty() ? "" : ", ") + std::string(name);
+            for (const auto& [name, v] : EnumInfo<E>::values)
+                known += (known.empty() ? "" : ", ") + std::string(name);
             ctx.Fail("unknown value \"" + j.get<std::string>() + "\" (expected one of " + known + ")");
         }
     }
@@ -128,7 +129,9 @@ struct FieldIO<Ref<T>> {
 };
 
 template <class T>
-concept Remappable = requires(T& v, const RemapTable& t) { FieldIO<T>::Remap(v, t); };
+concept Remappable = requires(T& v, const RemapTable& t) {
+    FieldIO<T>::Remap(v, t);
+};
 
 template <class T>
 void RemapValue(T& value, const RemapTable& table) {
@@ -150,10 +153,9 @@ struct FieldIO<std::vector<T>> {
             }
         }
     }
-    static void Remap(std::vector<T>& values, const RemapTable& table)
-        requires Remappable<T>
-    {
-        for (auto& v : values) FieldIO<T>::Remap(v, table);
+    static void Remap(std::vector<T>& values, const RemapTable& table) requires Remappable<T> {
+        for (auto& v : values)
+            FieldIO<T>::Remap(v, table);
     }
 };
 
@@ -162,8 +164,7 @@ template <HasFields T>
 void ReadFields(const Json& j, T& out, ReadContext& ctx, const std::vector<std::string>& ignoredKeys = {});
 
 template <HasFields T>
-    requires(!std::is_base_of_v<Object, T>)
-struct FieldIO<T> {
+requires(!std::is_base_of_v<Object, T>) struct FieldIO<T> {
     static void Read(const Json& j, T& out, ReadContext& ctx) { ReadFields(j, out, ctx); }
     static void Remap(T& value, const RemapTable& table) {
         ForEachField<T>([&](const auto& field) { RemapValue(value.*(field.member), table); });
@@ -175,7 +176,8 @@ void ReadFields(const Json& j, T& out, ReadContext& ctx, const std::vector<std::
     if (!j.is_object()) ctx.Fail("expected an object, found " + JsonKind(j));
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool known = false;
-        for (const auto& k : ignoredKeys) known = known || k == it.key();
+        for (const auto& k : ignoredKeys)
+            known = known || k == it.key();
         ForEachField<T>([&](const auto& field) { known = known || it.key() == field.name; });
         if (!known) {
             ctx.PushField(it.key());

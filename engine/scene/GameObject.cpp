@@ -17,7 +17,8 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
 // Children go first, so that a component's owner outlives it.
 GameObject::~GameObject() {
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -125,7 +126,8 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 void GameObject::AttachToScene(Scene* scene) {
     scene_ = scene;
-    for (auto& child : children_) child->AttachToScene(scene);
+    for (auto& child : children_)
+        child->AttachToScene(scene);
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {

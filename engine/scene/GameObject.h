@@ -112,7 +112,8 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+    for (const auto& child : children_)
+        child->GetComponentsInChildren(out, includeInactive);
 }
 
 }  // namespace eng

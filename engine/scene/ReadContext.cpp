@@ -12,19 +12,23 @@ std::string ReadContext::Where() const {
     std::string where = file_;
     if (!objectPath_.empty()) {
         std::string path;
-        for (const auto& part : objectPath_) path += (path.empty() ? "" : "/") + part;
+        for (const auto& part : objectPath_)
+            path += (path.empty() ? "" : "/") + part;
         where += ": object '" + path + "'";
     }
     if (!component_.empty()) where += ", component " + component_;
     if (!fields_.empty()) {
         std::string field;
-        for (const auto& part : fields_) field += (field.empty() ? "" : ".") + part;
+        for (const auto& part : fields_)
+            field += (field.empty() ? "" : ".") + part;
         where += ", field '" + field + "'";
     }
     return where;
 }
 
-void ReadContext::Fail(const std::string& what) const { throw LoadError(Where() + ": " + what); }
+void ReadContext::Fail(const std::string& what) const {
+    throw LoadError(Where() + ": " + what);
+}
 
 void ReadContext::ResolveRefs(std::vector<GameObject*> fileRoots) {
     for (auto& p : pending_) {

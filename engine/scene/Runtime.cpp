@@ -28,7 +28,8 @@ Runtime::Runtime(RuntimeConfig config)
 
 Runtime::~Runtime() {
     // Scenes go first, while the clock and the scheduler still exist for their OnDestroy.
-    for (auto& scene : scenes_) DestroyAllRoots(*scene);
+    for (auto& scene : scenes_)
+        DestroyAllRoots(*scene);
     if (persistentScene_) DestroyAllRoots(*persistentScene_);
     scenes_.clear();
     persistentScene_.reset();
@@ -44,14 +45,21 @@ Storage& Runtime::storage() {
     return *storage_;
 }
 
-Runtime& Runtime::Current() { return *gCurrent; }
-Runtime* Runtime::CurrentOrNull() { return gCurrent; }
+Runtime& Runtime::Current() {
+    return *gCurrent;
+}
+Runtime* Runtime::CurrentOrNull() {
+    return gCurrent;
+}
 
-void Runtime::SetBuildScenes(std::vector<std::string> assetPaths) { buildScenes_ = std::move(assetPaths); }
+void Runtime::SetBuildScenes(std::vector<std::string> assetPaths) {
+    buildScenes_ = std::move(assetPaths);
+}
 
 std::vector<Scene*> Runtime::loadedScenes() const {
     std::vector<Scene*> result;
-    for (const auto& s : scenes_) result.push_back(s.get());
+    for (const auto& s : scenes_)
+        result.push_back(s.get());
     if (persistentScene_) result.push_back(persistentScene_.get());
     return result;
 }
@@ -97,7 +105,8 @@ bool Runtime::LoadSceneNow(int buildIndex) {
     scenes_.push_back(std::move(scene));
     activeScene_ = raw;
     std::vector<GameObject*> added;
-    for (auto& root : roots) added.push_back(&raw->AddRoot(std::move(root)));
+    for (auto& root : roots)
+        added.push_back(&raw->AddRoot(std::move(root)));
     for (GameObject* root : added) {
         if (root->activeInHierarchy()) root->PropagateActivation(true);
     }
@@ -105,7 +114,8 @@ bool Runtime::LoadSceneNow(int buildIndex) {
 }
 
 void Runtime::UnloadNonPersistentScenes() {
-    for (auto& scene : scenes_) DestroyAllRoots(*scene);
+    for (auto& scene : scenes_)
+        DestroyAllRoots(*scene);
     scenes_.clear();
     activeScene_ = nullptr;
 }
@@ -149,7 +159,8 @@ void Runtime::DestroyImmediate(GameObject* object) {
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     if (!persistentScene_) persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     if (root->scene_ == persistentScene_.get() || !root->scene_) return;
     std::unique_ptr<GameObject> owned = root->scene_->TakeRoot(*root);
@@ -179,7 +190,8 @@ void Runtime::DestroyNow(std::unique_ptr<GameObject> object, Scene* scene) {
 void Runtime::NotifyDestroy(GameObject& object) {
     object.destroying_ = true;
     scheduler_.StopOwnedBy(&object);
-    for (size_t i = 0; i < object.children_.size(); ++i) NotifyDestroy(*object.children_[i]);
+    for (size_t i = 0; i < object.children_.size(); ++i)
+        NotifyDestroy(*object.children_[i]);
     for (size_t i = 0; i < object.components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
         if (!b || !b->awoken_) continue;
@@ -196,17 +208,23 @@ void Runtime::RegisterBehaviour(Behaviour& behaviour) {
     behaviours_.push_back(&behaviour);
 }
 
-void Runtime::OnObjectDeactivated(GameObject& object) { scheduler_.StopOwnedBy(&object); }
+void Runtime::OnObjectDeactivated(GameObject& object) {
+    scheduler_.StopOwnedBy(&object);
+}
 
-void Runtime::AddSystem(FrameStage stage, FrameSystem* system) { systems_[size_t(stage)].push_back(system); }
+void Runtime::AddSystem(FrameStage stage, FrameSystem* system) {
+    systems_[size_t(stage)].push_back(system);
+}
 
 void Runtime::RemoveSystem(FrameSystem* system) {
-    for (auto& list : systems_) std::erase(list, system);
+    for (auto& list : systems_)
+        std::erase(list, system);
 }
 
 void Runtime::RunStage(FrameStage stage) {
     auto& list = systems_[size_t(stage)];
-    for (size_t i = 0; i < list.size(); ++i) list[i]->Run(*this);
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i]->Run(*this);
 }
 
 void Runtime::CallStarts() {
@@ -296,7 +314,11 @@ void Runtime::CompactBehaviours() {
 GameObject& Instantiate(const GameObject& original, GameObject* parent) {
     return Runtime::Current().Instantiate(original, parent);
 }
-void Destroy(GameObject* object) { Runtime::Current().Destroy(object); }
-void DontDestroyOnLoad(GameObject& object) { Runtime::Current().DontDestroyOnLoad(object); }
+void Destroy(GameObject* object) {
+    Runtime::Current().Destroy(object);
+}
+void DontDestroyOnLoad(GameObject& object) {
+    Runtime::Current().DontDestroyOnLoad(object);
+}
 
 }  // namespace eng

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
-#include "engine/render/Screen.h"
 #include "engine/time/Random.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -28,7 +28,7 @@ public:
 
 struct RuntimeConfig {
     std::string contentRoot;
-    std::string dataDir;     // empty: the platform's per-user folder
+    std::string dataDir;  // empty: the platform's per-user folder
     int screenWidth = 1600;
     int screenHeight = 740;
     bool fixedStep = false;  // headless runs: every frame is 1/60 s

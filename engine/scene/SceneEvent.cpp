@@ -61,11 +61,16 @@ void FieldIO<SceneEvent>::Read(const Json& j, SceneEvent& out, ReadContext& ctx)
         SceneCall& call = out.calls[i];
         call.call = e["call"].get<std::string>();
         if (auto a = e.find("arg"); a != e.end()) {
-            if (a->is_boolean()) call.arg = a->get<bool>();
-            else if (a->is_number_integer()) call.arg = a->get<int>();
-            else if (a->is_number()) call.arg = a->get<float>();
-            else if (a->is_string()) call.arg = a->get<std::string>();
-            else ctx.Fail("entry " + std::to_string(i) + ": \"arg\" must be a bool, number or string");
+            if (a->is_boolean())
+                call.arg = a->get<bool>();
+            else if (a->is_number_integer())
+                call.arg = a->get<int>();
+            else if (a->is_number())
+                call.arg = a->get<float>();
+            else if (a->is_string())
+                call.arg = a->get<std::string>();
+            else
+                ctx.Fail("entry " + std::to_string(i) + ": \"arg\" must be a bool, number or string");
         }
         const std::string method = call.call;
         ctx.DeferRef(e["target"].get<std::string>(), [&call, method](GameObject& target) -> std::string {

@@ -80,7 +80,8 @@ template <>
 struct FieldIO<SceneEvent> {
     static void Read(const Json& j, SceneEvent& out, ReadContext& ctx);
     static void Remap(SceneEvent& event, const RemapTable& table) {
-        for (auto& call : event.calls) FieldIO<Ref<GameObject>>::Remap(call.target, table);
+        for (auto& call : event.calls)
+            FieldIO<Ref<GameObject>>::Remap(call.target, table);
     }
 };
 

@@ -7,12 +7,14 @@
 namespace eng {
 namespace {
 
-const char* const kObjectKeys[] = {"name", "active", "layer", "position", "rotation", "scale", "components", "children", "prefab"};
+const char* const kObjectKeys[] = {"name",  "active",     "layer",    "position", "rotation",
+                                   "scale", "components", "children", "prefab"};
 
 void CheckObjectKeys(const Json& j, ReadContext& ctx) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool known = false;
-        for (const char* key : kObjectKeys) known = known || it.key() == key;
+        for (const char* key : kObjectKeys)
+            known = known || it.key() == key;
         if (!known) ctx.Fail("unknown key \"" + it.key() + "\"");
     }
 }
@@ -97,7 +99,8 @@ std::unique_ptr<GameObject> SceneLoader::CloneTree(const GameObject& original) {
     std::vector<Component*> copies;
     auto root = std::make_unique<GameObject>(original.name);
     CloneInto(original, *root, table, copies);
-    for (Component* c : copies) c->type()->remap(*c, table);
+    for (Component* c : copies)
+        c->type()->remap(*c, table);
     return root;
 }
 
@@ -119,14 +122,16 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, ReadContext&
     if (auto it = j.find("components"); it != j.end()) ReadComponents(*it, *object, ctx);
     if (auto it = j.find("children"); it != j.end()) {
         if (!it->is_array()) ctx.Fail("\"children\" must be a list");
-        for (const Json& child : *it) object->AdoptChild(BuildObject(child, ctx));
+        for (const Json& child : *it)
+            object->AdoptChild(BuildObject(child, ctx));
     }
     ctx.currentObject = previous;
     ctx.PopObject();
     return object;
 }
 
-std::vector<std::unique_ptr<GameObject>> SceneLoader::LoadSceneRoots(AssetLibrary& assets, const std::string& assetPath) {
+std::vector<std::unique_ptr<GameObject>> SceneLoader::LoadSceneRoots(AssetLibrary& assets,
+                                                                     const std::string& assetPath) {
     const Json j = assets.ReadJson(assetPath, ".json");
     ReadContext ctx(assets.PathOf(assetPath, ".json"), assets);
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
@@ -135,9 +140,11 @@ std::vector<std::unique_ptr<GameObject>> SceneLoader::LoadSceneRoots(AssetLibrar
         if (it.key() != "objects") ctx.Fail("unknown key \"" + it.key() + "\"");
     }
     std::vector<std::unique_ptr<GameObject>> roots;
-    for (const Json& entry : j["objects"]) roots.push_back(BuildObject(entry, ctx));
+    for (const Json& entry : j["objects"])
+        roots.push_back(BuildObject(entry, ctx));
     std::vector<GameObject*> raw;
-    for (auto& r : roots) raw.push_back(r.get());
+    for (auto& r : roots)
+        raw.push_back(r.get());
     ctx.ResolveRefs(raw);
     return roots;
 }

@@ -12,8 +12,8 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine Then(const Affine& local) const {  // this * local
-        return {a * local.a + c * local.b,  b * local.a + d * local.b,   a * local.c + c * local.d,
-                b * local.c + d * local.d,  a * local.tx + c * local.ty + tx, b * local.tx + d * local.ty + ty};
+        return {a * local.a + c * local.b, b * local.a + d * local.b,        a * local.c + c * local.d,
+                b * local.c + d * local.d, a * local.tx + c * local.ty + tx, b * local.tx + d * local.ty + ty};
     }
     Vec2 ApplyInverse(Vec2 p) const {
         const float det = a * d - b * c;
@@ -26,8 +26,8 @@ struct Affine {
 Affine LocalMatrix(const Transform& t) {
     const float r = t.localRotation * kDegToRad;
     const float cs = std::cos(r), sn = std::sin(r);
-    return {cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y, cs * t.localScale.y, t.localPosition.x,
-            t.localPosition.y};
+    return {cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y,
+            cs * t.localScale.y, t.localPosition.x,   t.localPosition.y};
 }
 
 Affine WorldMatrix(const Transform* t) {
@@ -35,7 +35,9 @@ Affine WorldMatrix(const Transform* t) {
     return WorldMatrix(t->parent()).Then(LocalMatrix(*t));
 }
 
-float WorldZ(const Transform* t) { return t ? t->localPosition.z + WorldZ(t->parent()) : 0.0f; }
+float WorldZ(const Transform* t) {
+    return t ? t->localPosition.z + WorldZ(t->parent()) : 0.0f;
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ void Transform::SetPosition(Vec3 world) {
 
 float Transform::rotation() const {
     float r = localRotation;
-    for (const Transform* p = parent(); p; p = p->parent()) r += p->localRotation;
+    for (const Transform* p = parent(); p; p = p->parent())
+        r += p->localRotation;
     return r;
 }
 
@@ -73,9 +76,15 @@ Vec2 Transform::lossyScale() const {
     return s;
 }
 
-Vec2 Transform::TransformPoint(Vec2 local) const { return WorldMatrix(this).Apply(local); }
-Vec2 Transform::InverseTransformPoint(Vec2 world) const { return WorldMatrix(this).ApplyInverse(world); }
+Vec2 Transform::TransformPoint(Vec2 local) const {
+    return WorldMatrix(this).Apply(local);
+}
+Vec2 Transform::InverseTransformPoint(Vec2 world) const {
+    return WorldMatrix(this).ApplyInverse(world);
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 }  // namespace eng

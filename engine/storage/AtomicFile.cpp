@@ -112,7 +112,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
-void SetCrashBeforeRenameForTesting(bool crash) { crashBeforeRename.store(crash); }
+void SetCrashBeforeRenameForTesting(bool crash) {
+    crashBeforeRename.store(crash);
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -149,7 +151,9 @@ bool RenameFile(const std::string& from, const std::string& to, std::string* err
     return Fail(error, Describe("cannot rename " + from + " to", to, errno));
 }
 
-bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool RemoveFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
 
 bool CreateFolders(const std::string& path, std::string* error) {
     if (path.empty()) return Fail(error, "cannot create a folder with an empty name");

@@ -15,7 +15,8 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t crc = i;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1u) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1u) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
         table[i] = crc;
     }
     return table;
@@ -23,7 +24,9 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
 
 constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
 
-void AppendU8(std::string& out, std::uint8_t value) { out.push_back(static_cast<char>(value)); }
+void AppendU8(std::string& out, std::uint8_t value) {
+    out.push_back(static_cast<char>(value));
+}
 
 void AppendU16(std::string& out, std::uint16_t value) {
     AppendU8(out, static_cast<std::uint8_t>(value));
@@ -207,7 +210,8 @@ DecodeResult BinarySerializer::Decode(std::string_view bytes) {
 
 std::uint32_t BinarySerializer::Crc32(std::string_view bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) crc = kCrcTable[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFFu] ^ (crc >> 8);
+    for (const char byte : bytes)
+        crc = kCrcTable[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFFu] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 

@@ -40,7 +40,9 @@ const json* KeyValueStore::Find(std::string_view key) const {
     return it == values_.end() ? nullptr : &*it;
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     const json* value = Find(key);
@@ -74,9 +76,15 @@ void KeyValueStore::Set(std::string_view key, json value) {
     dirty_ = true;
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, json(value)); }
-void KeyValueStore::SetFloat(std::string_view key, float value) { Set(key, json(value)); }
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, json(std::string(value))); }
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    Set(key, json(value));
+}
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Set(key, json(value));
+}
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, json(std::string(value)));
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     if (values_.erase(std::string(key)) > 0) dirty_ = true;

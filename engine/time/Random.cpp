@@ -5,7 +5,9 @@
 namespace eng {
 namespace {
 
-uint32_t RotateLeft(uint32_t value, int bits) { return (value << bits) | (value >> (32 - bits)); }
+uint32_t RotateLeft(uint32_t value, int bits) {
+    return (value << bits) | (value >> (32 - bits));
+}
 
 uint64_t SplitMix64(uint64_t& state) {
     uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -26,7 +28,9 @@ Random& Fallback() {
 
 }  // namespace
 
-Random::Random(uint64_t seed) { Seed(seed); }
+Random::Random(uint64_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(uint64_t seed) {
     uint64_t mixer = seed;
@@ -45,7 +49,9 @@ Random& Random::Current() {
     return installed ? *installed : Fallback();
 }
 
-void Random::SetCurrent(Random* random) { Installed() = random; }
+void Random::SetCurrent(Random* random) {
+    Installed() = random;
+}
 
 uint32_t Random::NextBits() {
     const uint32_t result = RotateLeft(state_[1] * 5u, 7) * 9u;
@@ -87,15 +93,21 @@ int Random::RangeInclusive(int min, int max) {
     return int(int64_t(min) + offset);
 }
 
-float Random::UnitFromBits(uint32_t bits) { return float(bits >> 8) / float((1u << 24) - 1u); }
+float Random::UnitFromBits(uint32_t bits) {
+    return float(bits >> 8) / float((1u << 24) - 1u);
+}
 
 float Random::MapUnit(float unit, float min, float max) {
     const float value = (1.0f - unit) * min + unit * max;
     return std::clamp(value, std::min(min, max), std::max(min, max));
 }
 
-float Random::Value() { return UnitFromBits(NextBits()); }
+float Random::Value() {
+    return UnitFromBits(NextBits());
+}
 
-float Random::Range(float min, float max) { return MapUnit(Value(), min, max); }
+float Random::Range(float min, float max) {
+    return MapUnit(Value(), min, max);
+}
 
 }  // namespace eng

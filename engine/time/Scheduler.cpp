@@ -25,7 +25,9 @@ void LogConditionError(const char* what) {
 
 }  // namespace
 
-Scheduler::Scheduler() { entries_.reserve(kReservedSequences); }
+Scheduler::Scheduler() {
+    entries_.reserve(kReservedSequences);
+}
 
 Scheduler::~Scheduler() {
     closing_ = true;
@@ -47,8 +49,7 @@ SequenceHandle Scheduler::Invoke(std::function<void()> fn, float seconds, const 
     return Start(CallAfter(Wait(seconds), std::move(fn)), owner);
 }
 
-SequenceHandle Scheduler::InvokeRealtime(std::function<void()> fn, float seconds,
-                                         const void* owner) {
+SequenceHandle Scheduler::InvokeRealtime(std::function<void()> fn, float seconds, const void* owner) {
     return Start(CallAfter(WaitRealtime(seconds), std::move(fn)), owner);
 }
 
@@ -88,7 +89,8 @@ void Scheduler::StopOwnedBy(const void* owner) {
 
 void Scheduler::StopAll() {
     ++busy_;
-    for (size_t i = 0; i < entries_.size(); ++i) StopAt(i);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        StopAt(i);
     --busy_;
     CompactIfIdle();
 }
@@ -99,14 +101,13 @@ bool Scheduler::IsRunning(SequenceHandle handle) const {
 }
 
 size_t Scheduler::RunningCount() const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(),
-                                [this](const Entry& entry) { return IsAlive(entry); }));
+    return size_t(
+        std::count_if(entries_.begin(), entries_.end(), [this](const Entry& entry) { return IsAlive(entry); }));
 }
 
 size_t Scheduler::IndexOf(uint64_t id) const {
-    const auto found =
-        std::lower_bound(entries_.begin(), entries_.end(), id,
-                         [](const Entry& entry, uint64_t wanted) { return entry.id < wanted; });
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                        [](const Entry& entry, uint64_t wanted) { return entry.id < wanted; });
     if (found == entries_.end() || found->id != id) return entries_.size();
     return size_t(found - entries_.begin());
 }
@@ -121,7 +122,7 @@ bool Scheduler::IsDue(size_t index, const Time& time) {
     if (time.frameCount() <= entry.suspendedFrame) return false;
 
     SequenceWait& wait = entry.root.promise().wait();  // lives in the frame, not the list
-    entry.resuming = true;  // the condition is game code: it may stop this sequence
+    entry.resuming = true;                             // the condition is game code: it may stop this sequence
     bool due = false;
     ++busy_;
     try {
@@ -185,8 +186,7 @@ void Scheduler::Finish(size_t index) {
 
 void Scheduler::CompactIfIdle() {
     if (busy_ > 0 || tickTime_) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& entry) { return !entry.root; }),
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.root; }),
                    entries_.end());
 }
 

@@ -64,10 +64,10 @@ private:
     struct Entry {
         uint64_t id = 0;
         const void* owner = nullptr;
-        Sequence::Handle root;      // null once finished or stopped
-        int64_t suspendedFrame = 0; // frame in which it last suspended
-        bool resuming = false;      // its code is on the stack right now
-        bool stopRequested = false; // stop once it suspends
+        Sequence::Handle root;       // null once finished or stopped
+        int64_t suspendedFrame = 0;  // frame in which it last suspended
+        bool resuming = false;       // its code is on the stack right now
+        bool stopRequested = false;  // stop once it suspends
     };
 
     bool IsAlive(const Entry& entry) const { return entry.root && !entry.stopRequested; }

@@ -22,9 +22,13 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
-Sequence::Handle Sequence::Release() { return std::exchange(handle_, nullptr); }
+Sequence::Handle Sequence::Release() {
+    return std::exchange(handle_, nullptr);
+}
 
-Sequence::ChildAwaiter Sequence::operator co_await() && noexcept { return ChildAwaiter(handle_); }
+Sequence::ChildAwaiter Sequence::operator co_await() && noexcept {
+    return ChildAwaiter(handle_);
+}
 
 Sequence Sequence::promise_type::get_return_object() noexcept {
     leaf_ = Handle::from_promise(*this);
@@ -49,8 +53,7 @@ void Sequence::promise_type::unhandled_exception() {
 // A finished child hands control straight back to its parent (symmetric
 // transfer, so long chains do not grow the stack). A root, or any frame of a
 // chain that failed, returns to whoever resumed it: the Scheduler.
-coro::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    Handle finishing) const noexcept {
+coro::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle finishing) const noexcept {
     promise_type& promise = finishing.promise();
     if (!promise.continuation_ || promise.root_->failed_) return coro::noop_coroutine();
     promise.root_->leaf_ = promise.continuation_;

@@ -81,10 +81,10 @@ private:
     friend class Sequence::ChildAwaiter;
 
     promise_type* root_ = this;
-    Handle continuation_;  // the parent to go on with, for a child
-    Handle leaf_;          // root only: innermost frame, the one to resume
+    Handle continuation_;              // the parent to go on with, for a child
+    Handle leaf_;                      // root only: innermost frame, the one to resume
     SequenceWait wait_ = NextFrame();  // root only
-    bool failed_ = false;  // root only: an exception ended the chain
+    bool failed_ = false;              // root only: an exception ended the chain
 };
 
 class Sequence::promise_type::FinalAwaiter {

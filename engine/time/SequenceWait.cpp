@@ -14,7 +14,9 @@ namespace {
 constexpr double kSecondsSlack = 1e-6;
 
 // A NaN from bad data would otherwise never be reached.
-double Sanitized(double seconds) { return std::isnan(seconds) ? 0.0 : seconds; }
+double Sanitized(double seconds) {
+    return std::isnan(seconds) ? 0.0 : seconds;
+}
 
 }  // namespace
 

@@ -54,12 +54,20 @@ private:
 };
 
 // Game time (scaled by timeScale): never finishes while paused, unless 0.
-inline SequenceWait Wait(float seconds) { return SequenceWait::Seconds(seconds); }
+inline SequenceWait Wait(float seconds) {
+    return SequenceWait::Seconds(seconds);
+}
 // Unscaled time (Time::unscaledDeltaTime, capped like it): runs on while paused.
-inline SequenceWait WaitRealtime(float seconds) { return SequenceWait::RealtimeSeconds(seconds); }
+inline SequenceWait WaitRealtime(float seconds) {
+    return SequenceWait::RealtimeSeconds(seconds);
+}
 // Resumes at the n-th tick from now; n < 1 counts as 1.
-inline SequenceWait WaitFrames(int frames) { return SequenceWait::Frames(frames); }
-inline SequenceWait NextFrame() { return SequenceWait::Frames(1); }
+inline SequenceWait WaitFrames(int frames) {
+    return SequenceWait::Frames(frames);
+}
+inline SequenceWait NextFrame() {
+    return SequenceWait::Frames(1);
+}
 // Tested once per tick, starting with the next one.
 inline SequenceWait WaitUntil(std::function<bool()> condition) {
     return SequenceWait::Until(std::move(condition));

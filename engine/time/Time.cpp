@@ -27,7 +27,9 @@ Time& Time::Current() {
     return installed ? *installed : Fallback();
 }
 
-void Time::SetCurrent(Time* time) { Installed() = time; }
+void Time::SetCurrent(Time* time) {
+    Installed() = time;
+}
 
 double Time::FrameLength(double measuredRealSeconds) const {
     if (mode_ == Mode::FixedStep) return kFixedFrameStep;

@@ -43,7 +43,8 @@ void SoundManager::WriteSetting(const char* key, bool on) {
 }
 
 void SoundManager::StopAllSequences() {
-    for (eng::SequenceHandle handle : sequences_) StopSequence(handle);
+    for (eng::SequenceHandle handle : sequences_)
+        StopSequence(handle);
     sequences_.clear();
 }
 
@@ -69,7 +70,9 @@ void SoundManager::SetVibration(bool value) {
     vibrationOnOff.Raise();
 }
 
-void SoundManager::SetNotifi(bool value) { WriteSetting("notifi", value); }
+void SoundManager::SetNotifi(bool value) {
+    WriteSetting("notifi", value);
+}
 
 void SoundManager::Vibrate(int miliseconds) {
     if (vibration()) eng::Vibration::Vibrate(miliseconds, 1.0f);
@@ -80,7 +83,8 @@ eng::AudioSource* SoundManager::GetAudioSource() {
         if (source && !source->isPlaying()) return source.get();
     }
     if (!originAS) return nullptr;
-    eng::GameObject& copy = eng::Runtime::Current().Instantiate(originAS->gameObject(), originAS->gameObject().parent());
+    eng::GameObject& copy =
+        eng::Runtime::Current().Instantiate(originAS->gameObject(), originAS->gameObject().parent());
     eng::AudioSource* source = copy.GetComponent<eng::AudioSource>();
     if (source) asPool.emplace_back(source);
     return source;
@@ -120,7 +124,8 @@ eng::AudioSource* SoundManager::PlaySfxAPosition(const eng::ClipAsset& clip, eng
 }
 
 void SoundManager::PlaySfxs(const std::vector<eng::ClipAsset>& clips) {
-    for (const auto& clip : clips) PlaySfx(clip, 0, 0.8f, false);
+    for (const auto& clip : clips)
+        PlaySfx(clip, 0, 0.8f, false);
 }
 
 eng::AudioSource* SoundManager::PlayRndSfx(float delay, float volume, const std::vector<eng::ClipAsset>& clips) {
@@ -154,7 +159,8 @@ void SoundManager::ChangeMusicVolume(float newRatio) {
     const float previous = ratio;
     ratio = newRatio;
     // Only music resting at its level fades; during a fade the new ratio waits.
-    if (bgSource->volume == previous * maxMusicVolume) sequences_.push_back(StartSequence(FadeMusicTo(ratio * maxMusicVolume)));
+    if (bgSource->volume == previous * maxMusicVolume)
+        sequences_.push_back(StartSequence(FadeMusicTo(ratio * maxMusicVolume)));
 }
 
 eng::Sequence SoundManager::FadeMusicTo(float target) {

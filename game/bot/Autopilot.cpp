@@ -157,7 +157,8 @@ void Autopilot::WalkTo(const Player& player, const Room& room, eng::Vec2 target,
 }
 
 // Walks up to a piece until its prompt opens, then presses it.
-void Autopilot::TakeWhenOffered(const GamePlay& gamePlay, const Player& player, const Room& room, const Furniture& piece) {
+void Autopilot::TakeWhenOffered(const GamePlay& gamePlay, const Player& player, const Room& room,
+                                const Furniture& piece) {
     if (PromptOpenFor(gamePlay, &piece)) {
         Steer({0, 0});
         PressOnce("interact");

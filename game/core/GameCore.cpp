@@ -11,10 +11,13 @@
 namespace {
 
 // Keeps only the facing of a scale, as a landed object takes it.
-void KeepFacingOnly(eng::Transform& t) { t.localScale = {eng::SignOrOne(t.localScale.x), 1, 1}; }
+void KeepFacingOnly(eng::Transform& t) {
+    t.localScale = {eng::SignOrOne(t.localScale.x), 1, 1};
+}
 
 void StartOnGamePlay(eng::Sequence sequence, eng::Transform& moved) {
-    if (GamePlay* gamePlay = GamePlay::instance()) gamePlay->TrackFlight(gamePlay->StartSequence(std::move(sequence)), moved);
+    if (GamePlay* gamePlay = GamePlay::instance())
+        gamePlay->TrackFlight(gamePlay->StartSequence(std::move(sequence)), moved);
 }
 
 // What a landing sets off (a key turning in its lock, coins counted) waits
@@ -28,7 +31,8 @@ bool CharacterDead() {
 
 void GameCore::JumpTo(eng::Transform& transform, eng::Vec2 pos, std::function<void()> onFinished, float speedRatio,
                       float v0Y, float rotateSpeed, bool detachParent) {
-    StartOnGamePlay(Jump(&transform, pos, std::move(onFinished), speedRatio, v0Y, rotateSpeed, detachParent), transform);
+    StartOnGamePlay(Jump(&transform, pos, std::move(onFinished), speedRatio, v0Y, rotateSpeed, detachParent),
+                    transform);
 }
 
 void GameCore::MoveTo(eng::Transform& transform, eng::Transform& parent, std::function<void()> onFinished,

@@ -9,8 +9,8 @@ class KeyValueStore;
 class TimeManager {
 public:
     struct Retention {
-        int32_t retention = 0;   // last counted day minus the first
-        int32_t dayPlayed = 0;   // distinct days with a start
+        int32_t retention = 0;  // last counted day minus the first
+        int32_t dayPlayed = 0;  // distinct days with a start
     };
 
     // Whole days from 1 January 2023, 00:00 local time, to now.

@@ -18,7 +18,9 @@ void BookCase::PutItem(EPickable kind) {
     itemType = kind;
 }
 
-bool BookCase::CanInteract() { return !interacted_ && itemType != EPickable::Null; }
+bool BookCase::CanInteract() {
+    return !interacted_ && itemType != EPickable::Null;
+}
 
 void BookCase::Notifi(bool value) {
     if (itemType == EPickable::Null) return;
@@ -62,8 +64,9 @@ void BookCase::PopOut(EPickable kind) {
     VisibleItem* thrown = gamePlay ? gamePlay->GetVisibleItem(kind) : nullptr;
     if (!thrown) return;
     const eng::Vec3 at = transform().position();
-    thrown->ThrowInto(currentRoom_.get(), anchor,
-                      {at.x + 2 * eng::SignOrOne(float(interactSide.x)), at.y + 2 * float(interactSide.y) / gamePlay->ratioY});
+    thrown->ThrowInto(
+        currentRoom_.get(), anchor,
+        {at.x + 2 * eng::SignOrOne(float(interactSide.x)), at.y + 2 * float(interactSide.y) / gamePlay->ratioY});
 }
 
 std::string BookCase::MissingContent() const {

@@ -8,10 +8,11 @@ public:
     eng::Ref<eng::Transform> notifiAnchor;  // where the prompt shows and the item pops out
     EPickable itemType = EPickable::Null;
 
-    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"notifiAnchor", &BookCase::notifiAnchor},
-        eng::Field{"itemType", &BookCase::itemType},
-    });
+    static constexpr auto fields =
+        std::tuple_cat(Furniture::fields, std::tuple{
+                                              eng::Field{"notifiAnchor", &BookCase::notifiAnchor},
+                                              eng::Field{"itemType", &BookCase::itemType},
+                                          });
 
     void PutItem(EPickable kind) override;
     bool CanInteract() override;

@@ -11,10 +11,10 @@ public:
     eng::Ref<eng::Transform> ball;
 
     static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"radius", &EyeWall::radius},
-        eng::Field{"xRatio", &EyeWall::xRatio},
-        eng::Field{"ball", &EyeWall::ball},
-    });
+                                                                         eng::Field{"radius", &EyeWall::radius},
+                                                                         eng::Field{"xRatio", &EyeWall::xRatio},
+                                                                         eng::Field{"ball", &EyeWall::ball},
+                                                                     });
 
     eng::Vec2 localPos;
     eng::Vec2 dir;

@@ -24,9 +24,13 @@ void Furniture::AutoScale(Room* room) {
     }
 }
 
-bool Furniture::CanPutItem() { return maxItemContain > 0 && int32_t(items_.size()) < maxItemContain; }
+bool Furniture::CanPutItem() {
+    return maxItemContain > 0 && int32_t(items_.size()) < maxItemContain;
+}
 
-void Furniture::PutItem(EPickable itemType) { items_.push_back(itemType); }
+void Furniture::PutItem(EPickable itemType) {
+    items_.push_back(itemType);
+}
 
 void Furniture::ItemPicked(EPickable itemType) {
     auto it = std::find(items_.begin(), items_.end(), itemType);
@@ -53,7 +57,9 @@ bool Furniture::CheckSide(const Player& who) const {
     return xOk && yOk;
 }
 
-bool Furniture::CanInteract() { return !interacted_; }
+bool Furniture::CanInteract() {
+    return !interacted_;
+}
 void Furniture::Notifi(bool) {}
 
 void Furniture::Interact() {
@@ -61,8 +67,12 @@ void Furniture::Interact() {
     Notifi(false);
 }
 
-void Furniture::Uninteract() { interacted_ = false; }
-void Furniture::OutOfRange() { Notifi(false); }
+void Furniture::Uninteract() {
+    interacted_ = false;
+}
+void Furniture::OutOfRange() {
+    Notifi(false);
+}
 void Furniture::Disable() {}
 
 void Furniture::OpenPrompt(eng::Vec2 at) {
@@ -75,7 +85,9 @@ void Furniture::ClosePrompt() {
     if (gamePlay && gamePlay->notifiItemManager) gamePlay->notifiItemManager->Close(this);
 }
 
-void Furniture::UninteractAfter(float seconds) { StartSequence(WaitThenUninteract(seconds)); }
+void Furniture::UninteractAfter(float seconds) {
+    StartSequence(WaitThenUninteract(seconds));
+}
 
 eng::Sequence Furniture::WaitThenUninteract(float seconds) {
     co_await eng::Wait(seconds);

@@ -17,17 +17,18 @@ public:
     eng::Ref<eng::GameObject> jackObj;
     eng::SceneEvent onInteractEvt;
 
-    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"hasJackInside", &HideCabinet::hasJackInside},
-        eng::Field{"maxHideDuration", &HideCabinet::maxHideDuration},
-        eng::Field{"dongObj", &HideCabinet::dongObj},
-        eng::Field{"moObj", &HideCabinet::moObj},
-        eng::Field{"moToangObj", &HideCabinet::moToangObj},
-        eng::Field{"skeleton", &HideCabinet::skeleton},
-        eng::Field{"notifiAnchor", &HideCabinet::notifiAnchor},
-        eng::Field{"jackObj", &HideCabinet::jackObj},
-        eng::Field{"onInteractEvt", &HideCabinet::onInteractEvt},
-    });
+    static constexpr auto fields =
+        std::tuple_cat(Furniture::fields, std::tuple{
+                                              eng::Field{"hasJackInside", &HideCabinet::hasJackInside},
+                                              eng::Field{"maxHideDuration", &HideCabinet::maxHideDuration},
+                                              eng::Field{"dongObj", &HideCabinet::dongObj},
+                                              eng::Field{"moObj", &HideCabinet::moObj},
+                                              eng::Field{"moToangObj", &HideCabinet::moToangObj},
+                                              eng::Field{"skeleton", &HideCabinet::skeleton},
+                                              eng::Field{"notifiAnchor", &HideCabinet::notifiAnchor},
+                                              eng::Field{"jackObj", &HideCabinet::jackObj},
+                                              eng::Field{"onInteractEvt", &HideCabinet::onInteractEvt},
+                                          });
 
     float hideTimeRemain = 0;
     int status() const { return status_; }

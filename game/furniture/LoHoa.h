@@ -11,9 +11,9 @@ public:
     eng::Ref<eng::Transform> target;
 
     static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"breakPS", &LoHoa::breakPS},
-        eng::Field{"target", &LoHoa::target},
-    });
+                                                                         eng::Field{"breakPS", &LoHoa::breakPS},
+                                                                         eng::Field{"target", &LoHoa::target},
+                                                                     });
 
     bool triggered = false;
     bool broken() const { return broken_; }

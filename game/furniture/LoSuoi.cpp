@@ -33,7 +33,9 @@ void LoSuoi::Refresh() {
             sound->PlaySfxAPosition(gamePlay->data().loSuoiChay, transform().position().xy(), 0.8f, true, 0, 0);
 }
 
-bool LoSuoi::FirePlaying() const { return StillPlays(audioSource.get(), &GameData::loSuoiChay); }
+bool LoSuoi::FirePlaying() const {
+    return StillPlays(audioSource.get(), &GameData::loSuoiChay);
+}
 
 void LoSuoi::StopFire() {
     if (FirePlaying()) audioSource->Stop();

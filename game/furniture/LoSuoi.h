@@ -14,11 +14,12 @@ public:
     eng::Ref<eng::Light2D> light2d;
     std::vector<eng::Ref<eng::GameObject>> fireObjs;
 
-    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"onFromStart", &LoSuoi::onFromStart},
-        eng::Field{"light2d", &LoSuoi::light2d},
-        eng::Field{"fireObjs", &LoSuoi::fireObjs},
-    });
+    static constexpr auto fields =
+        std::tuple_cat(Furniture::fields, std::tuple{
+                                              eng::Field{"onFromStart", &LoSuoi::onFromStart},
+                                              eng::Field{"light2d", &LoSuoi::light2d},
+                                              eng::Field{"fireObjs", &LoSuoi::fireObjs},
+                                          });
 
     // The looping fire while it burns.
     eng::Ref<eng::AudioSource> audioSource;

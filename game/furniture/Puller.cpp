@@ -7,7 +7,9 @@
 #include "game/world/GamePlay.h"
 
 // The drawer starts shut whatever the scene left showing.
-void Puller::Awake() { eng::SetActive(pullObj, opened_); }
+void Puller::Awake() {
+    eng::SetActive(pullObj, opened_);
+}
 
 void Puller::SetOpened(bool value) {
     if (value == opened_) return;
@@ -44,4 +46,6 @@ void Puller::Interact() {
     item_ = nullptr;
 }
 
-std::string Puller::MissingContent() const { return pullObj ? std::string() : "no open drawer: pullObj is not set"; }
+std::string Puller::MissingContent() const {
+    return pullObj ? std::string() : "no open drawer: pullObj is not set";
+}

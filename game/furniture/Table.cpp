@@ -53,7 +53,8 @@ void Table::Interact() {
         if (!puller || puller->opened()) continue;
         puller->Interact();
         Puller* following = nullptr;
-        for (size_t j = i + 1; j < pullers.size() && !following; ++j) following = pullers[j].get();
+        for (size_t j = i + 1; j < pullers.size() && !following; ++j)
+            following = pullers[j].get();
         if (following) {
             nextPuller_ = following;
             Notifi(true);

@@ -13,11 +13,12 @@ public:
     std::vector<eng::Ref<Puller>> pullers;  // in the order they are opened
     eng::SceneEvent onInteractEvt;
 
-    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"spidersInside", &Table::spidersInside},
-        eng::Field{"pullers", &Table::pullers},
-        eng::Field{"onInteractEvt", &Table::onInteractEvt},
-    });
+    static constexpr auto fields =
+        std::tuple_cat(Furniture::fields, std::tuple{
+                                              eng::Field{"spidersInside", &Table::spidersInside},
+                                              eng::Field{"pullers", &Table::pullers},
+                                              eng::Field{"onInteractEvt", &Table::onInteractEvt},
+                                          });
 
     Puller* nextPuller() const { return nextPuller_.get(); }
 

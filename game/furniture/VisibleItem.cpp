@@ -7,7 +7,9 @@
 #include "game/player/Player.h"
 #include "game/world/Room.h"
 
-bool VisibleItem::CanInteract() { return !interacted_ && !(player() && player()->isPickingItem); }
+bool VisibleItem::CanInteract() {
+    return !interacted_ && !(player() && player()->isPickingItem);
+}
 
 void VisibleItem::Notifi(bool value) {
     if (value) {
@@ -41,20 +43,25 @@ void VisibleItem::ThrowInto(Room* room, eng::Vec3 from, eng::Vec2 to) {
     SetSortingOrder(gameObject(), 1);
     eng::Ref<VisibleItem> landing(this);
     eng::Ref<Room> into(room);
-    GameCore::JumpTo(transform(), to, [landing, into] {
-        if (!landing) return;
-        SetSortingOrder(landing->gameObject(), 0);
-        if (!into) {
-            eng::Runtime::Current().Destroy(&landing->gameObject());
-            return;
-        }
-        landing->gameObject().SetParent(&into->gameObject());
-        into->VisibleItemPopOutSomeWhere();
-    }, 1.25f, 6, 0, true);
+    GameCore::JumpTo(
+        transform(), to,
+        [landing, into] {
+            if (!landing) return;
+            SetSortingOrder(landing->gameObject(), 0);
+            if (!into) {
+                eng::Runtime::Current().Destroy(&landing->gameObject());
+                return;
+            }
+            landing->gameObject().SetParent(&into->gameObject());
+            into->VisibleItemPopOutSomeWhere();
+        },
+        1.25f, 6, 0, true);
 }
 
 void VisibleItem::SwitchColliderOff() {
     if (col) col->SetEnabled(false);
 }
 
-std::string VisibleItem::MissingContent() const { return avatar ? std::string() : "nothing to take: avatar is not set"; }
+std::string VisibleItem::MissingContent() const {
+    return avatar ? std::string() : "nothing to take: avatar is not set";
+}

@@ -11,11 +11,12 @@ public:
     eng::Ref<eng::Collider> col;
     eng::SceneEvent onTakenEvt;
 
-    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"avatar", &VisibleItem::avatar},
-        eng::Field{"col", &VisibleItem::col},
-        eng::Field{"onTakenEvt", &VisibleItem::onTakenEvt},
-    });
+    static constexpr auto fields =
+        std::tuple_cat(Furniture::fields, std::tuple{
+                                              eng::Field{"avatar", &VisibleItem::avatar},
+                                              eng::Field{"col", &VisibleItem::col},
+                                              eng::Field{"onTakenEvt", &VisibleItem::onTakenEvt},
+                                          });
 
     PickableItem* _avatar() const { return avatar.get(); }
 

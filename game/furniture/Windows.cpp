@@ -24,7 +24,9 @@ void Windows::Awake() {
     Rest();
 }
 
-bool Windows::RainPlaying() const { return StillPlays(audioSource.get(), &GameData::rain); }
+bool Windows::RainPlaying() const {
+    return StillPlays(audioSource.get(), &GameData::rain);
+}
 
 void Windows::PlayerEnter(float volume) {
     if (RainPlaying()) return;

@@ -20,14 +20,15 @@ public:
     std::vector<eng::Ref<eng::Light2D>> floorLights;
     eng::Color lightColor{1, 1, 1, 0};
 
-    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"outsideNormalColor", &Windows::outsideNormalColor},
-        eng::Field{"windowsLightNormalColor", &Windows::windowsLightNormalColor},
-        eng::Field{"outsideSR", &Windows::outsideSR},
-        eng::Field{"windowsLight", &Windows::windowsLight},
-        eng::Field{"floorLights", &Windows::floorLights},
-        eng::Field{"lightColor", &Windows::lightColor},
-    });
+    static constexpr auto fields =
+        std::tuple_cat(Furniture::fields, std::tuple{
+                                              eng::Field{"outsideNormalColor", &Windows::outsideNormalColor},
+                                              eng::Field{"windowsLightNormalColor", &Windows::windowsLightNormalColor},
+                                              eng::Field{"outsideSR", &Windows::outsideSR},
+                                              eng::Field{"windowsLight", &Windows::windowsLight},
+                                              eng::Field{"floorLights", &Windows::floorLights},
+                                              eng::Field{"lightColor", &Windows::lightColor},
+                                          });
 
     // The patch of the current flash, if any.
     eng::Ref<eng::Light2D> floorLight;

@@ -3,7 +3,9 @@
 #include "engine/scene/Runtime.h"
 #include "game/world/Room.h"
 
-void Monster::Init(Room* room) { SetRoom(room); }
+void Monster::Init(Room* room) {
+    SetRoom(room);
+}
 
 void Monster::SetRoom(Room* room) {
     currentRoom_ = room;

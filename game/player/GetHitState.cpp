@@ -16,4 +16,6 @@ void GetHitState::Enter() {
     };
 }
 
-void GetHitState::Exit() { Unsubscribe(); }
+void GetHitState::Exit() {
+    Unsubscribe();
+}

@@ -4,10 +4,14 @@
 #include "game/player/StateMachine.h"
 
 namespace {
-bool IsPainting(EPickable kind) { return int32_t(kind) >= 1 && int32_t(kind) <= 5; }
+bool IsPainting(EPickable kind) {
+    return int32_t(kind) >= 1 && int32_t(kind) <= 5;
+}
 }  // namespace
 
-bool IdleState::IsCurrent() const { return stateMachine.currentState() == this; }
+bool IdleState::IsCurrent() const {
+    return stateMachine.currentState() == this;
+}
 
 void IdleState::SetData(EPickable itemCarryType) {
     moveAnim = IsPainting(itemCarryType) ? "idle_pickup" : (holdingFlashlight ? "idle_light" : "idle");
@@ -29,9 +33,13 @@ void IdleState::Enter() {
     player.Move({0, 0});
 }
 
-void IdleState::Exit() { Unsubscribe(); }
+void IdleState::Exit() {
+    Unsubscribe();
+}
 
-void IdleState::OnLook(eng::Vec2 direction) { player.Look(direction); }
+void IdleState::OnLook(eng::Vec2 direction) {
+    player.Look(direction);
+}
 
 void IdleState::OnMove(eng::Vec2) {
     if (player.goingThroughDoor) return;

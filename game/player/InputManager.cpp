@@ -18,4 +18,6 @@ void InputManager::Freeze(bool value) {
     if (joystick) joystick->Hide(value);
 }
 
-bool InputManager::frozen() const { return !joystick || !joystick->gameObject().activeSelf(); }
+bool InputManager::frozen() const {
+    return !joystick || !joystick->gameObject().activeSelf();
+}

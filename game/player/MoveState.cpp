@@ -6,14 +6,18 @@
 #include "game/world/GamePlay.h"
 
 namespace {
-bool IsPainting(EPickable kind) { return int32_t(kind) >= 1 && int32_t(kind) <= 5; }
+bool IsPainting(EPickable kind) {
+    return int32_t(kind) >= 1 && int32_t(kind) <= 5;
+}
 }  // namespace
 
 MoveState::MoveState(StateMachine& machine, InputManager* input, Player& body) : State(machine, input, body) {
     stateMachine.AddHandleEvent([this](const std::string& eventName) { HandleEvent(eventName); });
 }
 
-bool MoveState::IsCurrent() const { return stateMachine.currentState() == this; }
+bool MoveState::IsCurrent() const {
+    return stateMachine.currentState() == this;
+}
 
 void MoveState::SetData(EPickable itemCarryType) {
     moveAnim = IsPainting(itemCarryType) ? "run_3" : (holdingFlashlight ? "run_light" : "run_1");
@@ -34,7 +38,9 @@ void MoveState::Enter() {
     stateMachine.PlayAnim(moveAnim, true, 1.2f);
 }
 
-void MoveState::Exit() { Unsubscribe(); }
+void MoveState::Exit() {
+    Unsubscribe();
+}
 
 void MoveState::HandleEvent(const std::string& eventName) {
     if (eventName != "step") return;

@@ -4,18 +4,18 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/time/SequenceWait.h"
 #include "game/audio/GameSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/GameCore.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/PickableItem.h"
 #include "game/furniture/VisibleItem.h"
-#include "game/player/FlashLight.h"
 #include "game/monsters/Monster.h"
+#include "game/player/FlashLight.h"
+#include "game/player/StateMachine.h"
 #include "game/ui/HitScreen.h"
 #include "game/ui/PepsiUI.h"
-#include "engine/time/SequenceWait.h"
-#include "game/player/StateMachine.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 
@@ -29,24 +29,36 @@ float SignedAngle(eng::Vec2 from, eng::Vec2 to) {
     return float(std::atan2(cross, dot) * 180.0 / 3.14159265358979323846);
 }
 
-float UnsignedAngle(eng::Vec2 from, eng::Vec2 to) { return std::fabs(SignedAngle(from, to)); }
+float UnsignedAngle(eng::Vec2 from, eng::Vec2 to) {
+    return std::fabs(SignedAngle(from, to));
+}
 
-bool Near(float a, float b) { return std::fabs(a - b) < 1e-4f; }
+bool Near(float a, float b) {
+    return std::fabs(a - b) < 1e-4f;
+}
 
 bool IsWholeQuarterTurn(float degrees) {
     const float quarter = degrees / 90.0f;
     return Near(quarter, std::round(quarter));
 }
 
-int Sign(float v) { return v < 0 ? -1 : 1; }
+int Sign(float v) {
+    return v < 0 ? -1 : 1;
+}
 
 }  // namespace
 
-eng::Vec2 Player::boxSize() const { return col ? col->size : colSize_; }
+eng::Vec2 Player::boxSize() const {
+    return col ? col->size : colSize_;
+}
 
-bool Player::inputFrozen() const { return !stateMachine || stateMachine->inputFrozen(); }
+bool Player::inputFrozen() const {
+    return !stateMachine || stateMachine->inputFrozen();
+}
 
-const char* Player::stateName() const { return stateMachine ? stateMachine->currentStateName() : "none"; }
+const char* Player::stateName() const {
+    return stateMachine ? stateMachine->currentStateName() : "none";
+}
 
 void Player::ResizeCollider() {
     colSize_ = originColSize * ratio;
@@ -244,7 +256,9 @@ void Player::JustGoToTrapDoor(TrapDoor* trapDoor) {
     inPathRoom = currentRoom;
 }
 
-void Player::GoBackRightRoom() { inPathRoom = nullptr; }
+void Player::GoBackRightRoom() {
+    inPathRoom = nullptr;
+}
 
 void Player::GetScared(float dirX, float delay, bool jumpBack) {
     if (pepsi || hidden || !stateMachine) return;
@@ -334,7 +348,9 @@ void Player::TellWalkingStates(EPickable kind) {
     stateMachine->moveState()->SetData(kind);
 }
 
-bool Player::flashLightOn() const { return flashLight && flashLight->isOn(); }
+bool Player::flashLightOn() const {
+    return flashLight && flashLight->isOn();
+}
 
 void Player::TurnFlashLight(bool on, bool charge) {
     if (FlashLight* light = flashLight.get()) {
@@ -347,7 +363,9 @@ void Player::TurnFlashLight(bool on, bool charge) {
     stateMachine->moveState()->HoldFlashLight(on);
 }
 
-EPickable Player::carriedItem() const { return currentHoldItem ? currentHoldItem->itemType : EPickable::Null; }
+EPickable Player::carriedItem() const {
+    return currentHoldItem ? currentHoldItem->itemType : EPickable::Null;
+}
 
 eng::Transform* Player::getItemParent(EPickable itemType) {
     const bool inHand = itemType == EPickable::Key || itemType == EPickable::Lockpick || itemType == EPickable::Coin ||
@@ -578,4 +596,3 @@ void Player::Update() {
     lungHealth = std::min(lungCapacity, lungHealth + eng::Time::Current().deltaTime());
     if (lungHealth == lungCapacity) eng::SetActive(lungIcon, false);
 }
-

@@ -6,9 +6,13 @@
 State::State(StateMachine& machine, InputManager* input, Player& body)
     : stateMachine(machine), inputManager(input), player(body) {}
 
-State::~State() { Unsubscribe(); }
+State::~State() {
+    Unsubscribe();
+}
 
-void State::Update() { player.CheckMove(); }
+void State::Update() {
+    player.CheckMove();
+}
 
 void State::ListenLook(std::function<void(eng::Vec2)> handler) {
     if (inputManager && !lookId_) lookId_ = inputManager->OnLook.Add(std::move(handler));

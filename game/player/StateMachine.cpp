@@ -4,7 +4,9 @@
 #include "game/player/InputManager.h"
 #include "game/player/Player.h"
 
-bool StateMachine::inputFrozen() const { return !inputManager || inputManager->frozen(); }
+bool StateMachine::inputFrozen() const {
+    return !inputManager || inputManager->frozen();
+}
 
 void StateMachine::CreateStates() {
     InputManager* input = inputManager.get();
@@ -70,7 +72,8 @@ void StateMachine::ActiveMaskInteraction(bool value) {
     maskInteraction_ = value;
     // Walking through a door, the body is hidden where the doorway's mask covers it.
     if (skeleton)
-        skeleton->maskInteraction = value ? eng::SpriteMaskInteraction::VisibleOutsideMask : eng::SpriteMaskInteraction::None;
+        skeleton->maskInteraction =
+            value ? eng::SpriteMaskInteraction::VisibleOutsideMask : eng::SpriteMaskInteraction::None;
 }
 
 void StateMachine::Ded() {

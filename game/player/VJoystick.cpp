@@ -5,7 +5,9 @@
 #include "engine/input/KeyboardStick.h"
 #include "engine/scene/GameObject.h"
 
-void VJoystick::OnEnable() { releaseFinger(); }
+void VJoystick::OnEnable() {
+    releaseFinger();
+}
 
 eng::Vec2 VJoystick::ToLocal(eng::Vec2 screenPx) const {
     eng::Vec2 local;
@@ -21,9 +23,15 @@ void VJoystick::ShowKnob(bool shown) {
     if (pointer) pointer->gameObject().SetActive(shown);
 }
 
-void VJoystick::OnPointerDown(const eng::PointerEventData& data) { PressAt(ToLocal(data.position)); }
-void VJoystick::OnDrag(const eng::PointerEventData& data) { DragTo(ToLocal(data.position)); }
-void VJoystick::OnPointerUp(const eng::PointerEventData&) { releaseFinger(); }
+void VJoystick::OnPointerDown(const eng::PointerEventData& data) {
+    PressAt(ToLocal(data.position));
+}
+void VJoystick::OnDrag(const eng::PointerEventData& data) {
+    DragTo(ToLocal(data.position));
+}
+void VJoystick::OnPointerUp(const eng::PointerEventData&) {
+    releaseFinger();
+}
 
 void VJoystick::PressAt(eng::Vec2 local) {
     pressed_ = true;

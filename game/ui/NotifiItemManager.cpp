@@ -23,7 +23,8 @@ void NotifiItemManager::Open(Furniture* item, eng::Vec2 position) {
     if (notifiObj) {
         notifiObj->transform().SetPosition({position.x, position.y, 0});
         // Its entrance settles where it rests: here, not where it first showed.
-        if (auto* appear = notifiObj->GetComponent<ObjectAppear>()) appear->ChangePos(notifiObj->transform().localPosition.xy());
+        if (auto* appear = notifiObj->GetComponent<ObjectAppear>())
+            appear->ChangePos(notifiObj->transform().localPosition.xy());
         // Shown afresh so that its entrance plays again.
         notifiObj->SetActive(false);
         notifiObj->SetActive(true);
@@ -39,4 +40,6 @@ void NotifiItemManager::Close(Furniture* item) {
     currentNotifiItem = nullptr;
 }
 
-void NotifiItemManager::Close() { HideAll(); }
+void NotifiItemManager::Close() {
+    HideAll();
+}

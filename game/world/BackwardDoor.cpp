@@ -15,12 +15,16 @@ void BackwardDoor::OnTriggerStay(eng::Collider& other) {
         playerGoThrough();
     }
     eng::Ref<BackwardDoor> self(this);
-    Invoke([self] {
-        if (self) self->autoGo = false;
-    }, 1.0f);
+    Invoke(
+        [self] {
+            if (self) self->autoGo = false;
+        },
+        1.0f);
 }
 
-void BackwardDoor::Notifi(bool) { ClosePrompt(); }
+void BackwardDoor::Notifi(bool) {
+    ClosePrompt();
+}
 
 void BackwardDoor::playerGoThrough() {
     Player* who = player();
@@ -53,7 +57,9 @@ void BackwardDoor::PlayerAppear() {
     UninteractAfter(DoorPassage::WalkInSeconds(enterPivot->position().xy(), exitPitvot->position().xy(), player()));
 }
 
-void BackwardDoor::TrapDoorConnect(TrapDoor* trapDoor) { connectedTrapDoor_ = trapDoor; }
+void BackwardDoor::TrapDoorConnect(TrapDoor* trapDoor) {
+    connectedTrapDoor_ = trapDoor;
+}
 
 std::string BackwardDoor::MissingContent() const {
     if (!enterPivot || !exitPitvot) return "no way through: enterPivot or exitPitvot is not set";

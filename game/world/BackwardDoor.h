@@ -13,12 +13,13 @@ public:
     eng::Ref<eng::Collider> trigger;
     bool locked = false;
 
-    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"enterPivot", &BackwardDoor::enterPivot},
-        eng::Field{"exitPitvot", &BackwardDoor::exitPitvot},
-        eng::Field{"trigger", &BackwardDoor::trigger},
-        eng::Field{"locked", &BackwardDoor::locked},
-    });
+    static constexpr auto fields =
+        std::tuple_cat(Furniture::fields, std::tuple{
+                                              eng::Field{"enterPivot", &BackwardDoor::enterPivot},
+                                              eng::Field{"exitPitvot", &BackwardDoor::exitPitvot},
+                                              eng::Field{"trigger", &BackwardDoor::trigger},
+                                              eng::Field{"locked", &BackwardDoor::locked},
+                                          });
 
     bool autoGo = false;
 

@@ -11,9 +11,7 @@
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string Door::PlaqueText(int32_t roomId, int32_t totalRooms, bool roomHasTrapDoor) {
     if (roomHasTrapDoor) return "";
@@ -42,12 +40,16 @@ void Door::OnTriggerStay(eng::Collider& other) {
         playerGoThrough();
     }
     eng::Ref<Door> self(this);
-    Invoke([self] {
-        if (self) self->autoGo = false;
-    }, 1.0f);
+    Invoke(
+        [self] {
+            if (self) self->autoGo = false;
+        },
+        1.0f);
 }
 
-bool Door::CanInteract() { return locked && !interacted_; }
+bool Door::CanInteract() {
+    return locked && !interacted_;
+}
 
 void Door::Notifi(bool value) {
     GamePlay* gamePlay = GamePlay::instance();
@@ -78,20 +80,25 @@ void Door::Interact() {
         }
         eng::Ref<Door> self(this);
         eng::Ref<PickableItem> key(item);
-        GameCore::MoveTo(item->transform(), lockObj->transform(), [self, key] {
-            if (key) eng::Runtime::Current().Destroy(&key->gameObject());
-            if (!self) return;
-            self->Unlock();
-            self->playerGoThrough();
-        }, 2);
+        GameCore::MoveTo(
+            item->transform(), lockObj->transform(),
+            [self, key] {
+                if (key) eng::Runtime::Current().Destroy(&key->gameObject());
+                if (!self) return;
+                self->Unlock();
+                self->playerGoThrough();
+            },
+            2);
         return;
     }
     if (!isWoodDoor) return;
     ShowHint(true);
     eng::Ref<Door> self(this);
-    Invoke([self] {
-        if (self) self->ShowHint(false);
-    }, 2.0f);
+    Invoke(
+        [self] {
+            if (self) self->ShowHint(false);
+        },
+        2.0f);
 }
 
 void Door::OutOfRange() {
@@ -115,11 +122,13 @@ void Door::Unlock() {
     if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
         sound->PlaySfxAPosition(gamePlay->data().doorUp, transform().position().xy(), 1, false, 40, 0);
     eng::Ref<Door> self(this);
-    Invoke([self] {
-        if (!self) return;
-        self->locked = false;
-        if (Player* p = self->player()) p->ActiveScan(true);
-    }, 1.0f);
+    Invoke(
+        [self] {
+            if (!self) return;
+            self->locked = false;
+            if (Player* p = self->player()) p->ActiveScan(true);
+        },
+        1.0f);
 }
 
 void Door::playerGoThrough() {

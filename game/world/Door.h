@@ -26,22 +26,23 @@ public:
     eng::Ref<eng::Collider> trigger;
     eng::SceneEvent goThroughEvt;
 
-    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"ignoreEditorSet", &Door::ignoreEditorSet},
-        eng::Field{"isWoodDoor", &Door::isWoodDoor},
-        eng::Field{"locked", &Door::locked},
-        eng::Field{"woodDoor", &Door::woodDoor},
-        eng::Field{"lockObj", &Door::lockObj},
-        eng::Field{"plateObj", &Door::plateObj},
-        eng::Field{"animScale", &Door::animScale},
-        eng::Field{"skeleton", &Door::skeleton},
-        eng::Field{"exitPivot", &Door::exitPivot},
-        eng::Field{"_frontAnchor", &Door::_frontAnchor},
-        eng::Field{"roomText", &Door::roomText},
-        eng::Field{"tutText", &Door::tutText},
-        eng::Field{"trigger", &Door::trigger},
-        eng::Field{"goThroughEvt", &Door::goThroughEvt},
-    });
+    static constexpr auto fields =
+        std::tuple_cat(Furniture::fields, std::tuple{
+                                              eng::Field{"ignoreEditorSet", &Door::ignoreEditorSet},
+                                              eng::Field{"isWoodDoor", &Door::isWoodDoor},
+                                              eng::Field{"locked", &Door::locked},
+                                              eng::Field{"woodDoor", &Door::woodDoor},
+                                              eng::Field{"lockObj", &Door::lockObj},
+                                              eng::Field{"plateObj", &Door::plateObj},
+                                              eng::Field{"animScale", &Door::animScale},
+                                              eng::Field{"skeleton", &Door::skeleton},
+                                              eng::Field{"exitPivot", &Door::exitPivot},
+                                              eng::Field{"_frontAnchor", &Door::_frontAnchor},
+                                              eng::Field{"roomText", &Door::roomText},
+                                              eng::Field{"tutText", &Door::tutText},
+                                              eng::Field{"trigger", &Door::trigger},
+                                              eng::Field{"goThroughEvt", &Door::goThroughEvt},
+                                          });
 
     // Run-time state.
     bool opened = false;

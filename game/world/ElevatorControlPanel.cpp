@@ -6,14 +6,18 @@
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 
-void ElevatorControlPanel::Awake() { room_ = gameObject().GetComponentInParent<Room>(); }
+void ElevatorControlPanel::Awake() {
+    room_ = gameObject().GetComponentInParent<Room>();
+}
 
 void ElevatorControlPanel::Restart() {
     if (busyObj) busyObj->SetActive(true);
     if (readyObj) readyObj->SetActive(false);
 }
 
-void ElevatorControlPanel::_Ready() { StartSequence(Ready()); }
+void ElevatorControlPanel::_Ready() {
+    StartSequence(Ready());
+}
 
 eng::Sequence ElevatorControlPanel::Ready() {
     onReadyEvt.Invoke();

@@ -27,13 +27,17 @@ bool FlashGuard::Allow() {
     if (!Reduced()) return true;
     const double now = eng::Time::Current().unscaledTime();
     if (now - gRecent[0] < 1.0) return false;
-    for (int i = 0; i + 1 < kMaxPerSecond; ++i) gRecent[i] = gRecent[i + 1];
+    for (int i = 0; i + 1 < kMaxPerSecond; ++i)
+        gRecent[i] = gRecent[i + 1];
     gRecent[kMaxPerSecond - 1] = now;
     return true;
 }
 
-float FlashGuard::Brightness(float strength) { return Reduced() ? strength * 0.5f : strength; }
+float FlashGuard::Brightness(float strength) {
+    return Reduced() ? strength * 0.5f : strength;
+}
 
 void FlashGuard::Reset() {
-    for (double& t : gRecent) t = -10;
+    for (double& t : gRecent)
+        t = -10;
 }

@@ -28,10 +28,10 @@ void GameManager::Awake() {
 }
 
 void GameManager::WireProfile() {
-    userData_.Wire({&onCoinChanged, &onVitaminChanged, &onLockpickChanged, &onFlashlightChanged,
-                    [](const UserData& data) {
-                        eng::Runtime::Current().storage().profiles().Save(data.ToRecord(), UserData::kKey);
-                    }});
+    userData_.Wire(
+        {&onCoinChanged, &onVitaminChanged, &onLockpickChanged, &onFlashlightChanged, [](const UserData& data) {
+             eng::Runtime::Current().storage().profiles().Save(data.ToRecord(), UserData::kKey);
+         }});
 }
 
 void GameManager::LoadProfile() {

@@ -27,7 +27,9 @@ namespace {
 const GameData kDefaultGameData{};
 }
 
-const GameData& GamePlay::data() const { return gameData ? *gameData.get() : kDefaultGameData; }
+const GameData& GamePlay::data() const {
+    return gameData ? *gameData.get() : kDefaultGameData;
+}
 
 void GamePlay::Awake() {
     eng::Runtime& runtime = eng::Runtime::Current();
@@ -35,9 +37,11 @@ void GamePlay::Awake() {
         runtime.LoadScene(0);
         return;
     }
-    if (eng::Camera* camera = eng::Camera::main()) camera->orthographicSize = GameManager::instance()->camRatio() * 5.4f;
+    if (eng::Camera* camera = eng::Camera::main())
+        camera->orthographicSize = GameManager::instance()->camRatio() * 5.4f;
     totalRooms_ = 0;
-    for (const RoomGroup& group : roomGroups) totalRooms_ += int32_t(group.rooms.size());
+    for (const RoomGroup& group : roomGroups)
+        totalRooms_ += int32_t(group.rooms.size());
     SpawnFromStart();
 }
 
@@ -123,7 +127,8 @@ void GamePlay::createGroup(int32_t roomId) {
 
     eng::Runtime& runtime = eng::Runtime::Current();
     std::vector<const eng::Template<Room>*> remaining;
-    for (const auto& t : chosen->rooms) remaining.push_back(&t);
+    for (const auto& t : chosen->rooms)
+        remaining.push_back(&t);
     int32_t id = roomId;
     while (!remaining.empty()) {
         const int pick = eng::Random::Current().Range(0, int(remaining.size()));
@@ -206,7 +211,8 @@ Room* GamePlay::GetRoom(float x) const {
 Room* GamePlay::GetRndTrapRoom(int32_t trapGroupId) const {
     if (trapGroupId < 0 || size_t(trapGroupId) >= trapRoomGroups.size()) return nullptr;
     size_t first = 0;
-    for (int32_t g = 0; g < trapGroupId; ++g) first += trapRoomGroups[size_t(g)].rooms.size();
+    for (int32_t g = 0; g < trapGroupId; ++g)
+        first += trapRoomGroups[size_t(g)].rooms.size();
     const size_t end = std::min(first + trapRoomGroups[size_t(trapGroupId)].rooms.size(), instantiatedTrapRooms.size());
     std::vector<Room*> free;
     for (size_t i = first; i < end; ++i) {
@@ -227,16 +233,35 @@ void GamePlay::RefreshNavGrid() {
 const eng::GameObject* GamePlay::GetMonsterPrefab(EMonster monsterType) const {
     const eng::Template<Monster>* chosen = nullptr;
     switch (monsterType) {
-        case EMonster::Spider: chosen = &spiderPrefab; break;
-        case EMonster::RoomMonster_Creech: chosen = &screechPrefab; break;
-        case EMonster::RoomMonster_Rush: chosen = &rushPrefab; break;
-        case EMonster::RoomMonster_Ambush: chosen = &ambushPrefab; break;
-        case EMonster::RoomMonster_Eyes: chosen = &eyesPrefab; break;
-        case EMonster::RoomMonster_Halt: chosen = &haltPrefab; break;
-        case EMonster::RoomMonster_Seek: chosen = &seekPrefab; break;
-        case EMonster::RoomMonster_Figure: chosen = &figurePrefab; break;
-        case EMonster::RoomMonster_Yogi: chosen = &yogiPrefab; break;
-        default: return nullptr;
+        case EMonster::Spider:
+            chosen = &spiderPrefab;
+            break;
+        case EMonster::RoomMonster_Creech:
+            chosen = &screechPrefab;
+            break;
+        case EMonster::RoomMonster_Rush:
+            chosen = &rushPrefab;
+            break;
+        case EMonster::RoomMonster_Ambush:
+            chosen = &ambushPrefab;
+            break;
+        case EMonster::RoomMonster_Eyes:
+            chosen = &eyesPrefab;
+            break;
+        case EMonster::RoomMonster_Halt:
+            chosen = &haltPrefab;
+            break;
+        case EMonster::RoomMonster_Seek:
+            chosen = &seekPrefab;
+            break;
+        case EMonster::RoomMonster_Figure:
+            chosen = &figurePrefab;
+            break;
+        case EMonster::RoomMonster_Yogi:
+            chosen = &yogiPrefab;
+            break;
+        default:
+            return nullptr;
     }
     return chosen->object();
 }

@@ -71,4 +71,6 @@ void LightBulb::Ruin(float oldPosX, float posX) {
     Refresh();
 }
 
-std::string LightBulb::MissingContent() const { return light2d ? std::string() : "no light: light2d is not set"; }
+std::string LightBulb::MissingContent() const {
+    return light2d ? std::string() : "no light: light2d is not set";
+}

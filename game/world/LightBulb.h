@@ -14,12 +14,9 @@ public:
     eng::Ref<eng::Light2D> light2d;
 
     static constexpr auto fields = std::tuple{
-        eng::Field{"initOn", &LightBulb::initOn},
-        eng::Field{"onSpr", &LightBulb::onSpr},
-        eng::Field{"offSpr", &LightBulb::offSpr},
-        eng::Field{"lightBulbSR", &LightBulb::lightBulbSR},
-        eng::Field{"dust", &LightBulb::dust},
-        eng::Field{"light2d", &LightBulb::light2d},
+        eng::Field{"initOn", &LightBulb::initOn}, eng::Field{"onSpr", &LightBulb::onSpr},
+        eng::Field{"offSpr", &LightBulb::offSpr}, eng::Field{"lightBulbSR", &LightBulb::lightBulbSR},
+        eng::Field{"dust", &LightBulb::dust},     eng::Field{"light2d", &LightBulb::light2d},
     };
 
     float targetAlpha = 1;

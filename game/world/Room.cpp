@@ -44,10 +44,18 @@ eng::Vec2 Room::RightPole() const {
     return {p.x + 70, p.y - 3.68f};
 }
 
-eng::Transform* Room::leftDoorFrontAnchor() const { return backwardDoor ? backwardDoor->exitPitvot.get() : nullptr; }
-eng::Transform* Room::leftDoorBehindAnchor() const { return backwardDoor ? backwardDoor->enterPivot.get() : nullptr; }
-eng::Transform* Room::rightDoorFrontAnchor() const { return exitDoor ? exitDoor->frontAnchor() : nullptr; }
-eng::Transform* Room::rightDoorBehindAnchor() const { return exitDoor ? exitDoor->exitPivot.get() : nullptr; }
+eng::Transform* Room::leftDoorFrontAnchor() const {
+    return backwardDoor ? backwardDoor->exitPitvot.get() : nullptr;
+}
+eng::Transform* Room::leftDoorBehindAnchor() const {
+    return backwardDoor ? backwardDoor->enterPivot.get() : nullptr;
+}
+eng::Transform* Room::rightDoorFrontAnchor() const {
+    return exitDoor ? exitDoor->frontAnchor() : nullptr;
+}
+eng::Transform* Room::rightDoorBehindAnchor() const {
+    return exitDoor ? exitDoor->exitPivot.get() : nullptr;
+}
 
 float Room::GetSpaceRatio(float posY) const {
     return 1.0f - (posY - transform().position().y - Tuning().romRangeY.x) / tiltValue;
@@ -66,7 +74,8 @@ void Room::SetData(int32_t id, float y) {
     windows.clear();
     std::vector<Windows*> found;
     gameObject().GetComponentsInChildren(found);
-    for (Windows* w : found) windows.emplace_back(w);
+    for (Windows* w : found)
+        windows.emplace_back(w);
     roomId = id;
     if (GamePlay* gamePlay = GamePlay::instance()) player = gamePlay->player;
     if (id == 0 && y == 0 && backwardDoor) {
@@ -83,7 +92,9 @@ void Room::SetData(int32_t id, float y) {
     }
 }
 
-void Room::Enable() { gameObject().SetActive(true); }
+void Room::Enable() {
+    gameObject().SetActive(true);
+}
 
 void Room::Disable() {
     for (const auto& furniture : furnitureItems) {
@@ -97,13 +108,16 @@ void Room::Disable() {
     gameObject().SetActive(false);
 }
 
-void Room::ReadyFirt() { readyFirstEvt.Invoke(); }
+void Room::ReadyFirt() {
+    readyFirstEvt.Invoke();
+}
 
 void Room::Start() {
     trapdoors.clear();
     std::vector<TrapDoor*> found;
     gameObject().GetComponentsInChildren(found);
-    for (TrapDoor* t : found) trapdoors.emplace_back(t);
+    for (TrapDoor* t : found)
+        trapdoors.emplace_back(t);
     HideItems();
     if (roomMonsterType == EMonster::RoomMonster_Figure || roomMonsterType == EMonster::RoomMonster_Eyes)
         CreateRoomMonster();
@@ -130,7 +144,8 @@ void Room::TellWindowsPlayerEntered() {
     DropDestroyed(windows);
     if (windows.empty()) return;
     const float volume = 0.3f + 0.6f / float(windows.size());
-    for (const auto& w : windows) w->PlayerEnter(volume);
+    for (const auto& w : windows)
+        w->PlayerEnter(volume);
 }
 
 void Room::PlaceCamera() {
@@ -177,7 +192,9 @@ void Room::PlayerExit() {
     }
 }
 
-void Room::PlayerGo2TrapDoor(TrapDoor* trapDoor) { trapDoorPlayerGone = trapDoor; }
+void Room::PlayerGo2TrapDoor(TrapDoor* trapDoor) {
+    trapDoorPlayerGone = trapDoor;
+}
 
 void Room::DisableConnectTrapRooms() {
     for (const auto& trapDoor : trapdoors) {
@@ -193,7 +210,9 @@ void Room::WakeMonsters() {
     }
 }
 
-void Room::PruneMonsters() { DropDestroyed(allMonsters); }
+void Room::PruneMonsters() {
+    DropDestroyed(allMonsters);
+}
 
 void Room::CreateRoomMonster() {
     if (roomMonster) return;
@@ -336,4 +355,6 @@ void Room::CheckUnlockSystem() {
     UnlockDoor();
 }
 
-void Room::ElevatorReady() { UnlockDoor(); }
+void Room::ElevatorReady() {
+    UnlockDoor();
+}

@@ -36,18 +36,12 @@ public:
     std::vector<eng::Ref<Monster>> allMonsters;
 
     static constexpr auto fields = std::tuple{
-        eng::Field{"roomMonsterType", &Room::roomMonsterType},
-        eng::Field{"hiddenItems", &Room::hiddenItems},
-        eng::Field{"roomLength", &Room::roomLength},
-        eng::Field{"tiltValue", &Room::tiltValue},
-        eng::Field{"readyFirstEvt", &Room::readyFirstEvt},
-        eng::Field{"playerEnterEvt", &Room::playerEnterEvt},
-        eng::Field{"furnitureItems", &Room::furnitureItems},
-        eng::Field{"lockParts", &Room::lockParts},
-        eng::Field{"lightBulbs", &Room::lightBulbs},
-        eng::Field{"exitDoor", &Room::exitDoor},
-        eng::Field{"backwardDoor", &Room::backwardDoor},
-        eng::Field{"allMonsters", &Room::allMonsters},
+        eng::Field{"roomMonsterType", &Room::roomMonsterType}, eng::Field{"hiddenItems", &Room::hiddenItems},
+        eng::Field{"roomLength", &Room::roomLength},           eng::Field{"tiltValue", &Room::tiltValue},
+        eng::Field{"readyFirstEvt", &Room::readyFirstEvt},     eng::Field{"playerEnterEvt", &Room::playerEnterEvt},
+        eng::Field{"furnitureItems", &Room::furnitureItems},   eng::Field{"lockParts", &Room::lockParts},
+        eng::Field{"lightBulbs", &Room::lightBulbs},           eng::Field{"exitDoor", &Room::exitDoor},
+        eng::Field{"backwardDoor", &Room::backwardDoor},       eng::Field{"allMonsters", &Room::allMonsters},
     };
 
     // Run-time state.

@@ -3,9 +3,13 @@
 #include "engine/scene/GameObject.h"
 #include "game/world/Room.h"
 
-void RoomMonsterTrigger::Awake() { room_ = gameObject().GetComponentInParent<Room>(); }
+void RoomMonsterTrigger::Awake() {
+    room_ = gameObject().GetComponentInParent<Room>();
+}
 
-void RoomMonsterTrigger::OnTriggerEnter(eng::Collider&) { Trigger(); }
+void RoomMonsterTrigger::OnTriggerEnter(eng::Collider&) {
+    Trigger();
+}
 
 void RoomMonsterTrigger::Trigger() {
     if (triggered) return;

@@ -16,5 +16,6 @@ void SoundTrigger::OnTriggerEnter(eng::Collider&) {
         }
     }
     GamePlay* gamePlay = GamePlay::instance();
-    if (getScared && gamePlay && gamePlay->player) gamePlay->player->GetScared(gamePlay->player->lookDir.x, 0.05f, false);
+    if (getScared && gamePlay && gamePlay->player)
+        gamePlay->player->GetScared(gamePlay->player->lookDir.x, 0.05f, false);
 }

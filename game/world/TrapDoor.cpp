@@ -13,12 +13,16 @@ void TrapDoor::OnTriggerStay(eng::Collider& other) {
     autoGo = true;
     Interact();
     eng::Ref<TrapDoor> self(this);
-    Invoke([self] {
-        if (self) self->autoGo = false;
-    }, 1.0f);
+    Invoke(
+        [self] {
+            if (self) self->autoGo = false;
+        },
+        1.0f);
 }
 
-void TrapDoor::Notifi(bool) { ClosePrompt(); }
+void TrapDoor::Notifi(bool) {
+    ClosePrompt();
+}
 
 void TrapDoor::Interact() {
     // Without a free trap room the door stays shut and says nothing.

@@ -12,13 +12,14 @@ public:
     eng::Ref<eng::Transform> frontAnchor;
     eng::Ref<eng::Collider> trigger;
 
-    static constexpr auto fields = std::tuple_cat(Furniture::fields, std::tuple{
-        eng::Field{"trapGroupId", &TrapDoor::trapGroupId},
-        eng::Field{"plateObj", &TrapDoor::plateObj},
-        eng::Field{"behindAnchor", &TrapDoor::behindAnchor},
-        eng::Field{"frontAnchor", &TrapDoor::frontAnchor},
-        eng::Field{"trigger", &TrapDoor::trigger},
-    });
+    static constexpr auto fields =
+        std::tuple_cat(Furniture::fields, std::tuple{
+                                              eng::Field{"trapGroupId", &TrapDoor::trapGroupId},
+                                              eng::Field{"plateObj", &TrapDoor::plateObj},
+                                              eng::Field{"behindAnchor", &TrapDoor::behindAnchor},
+                                              eng::Field{"frontAnchor", &TrapDoor::frontAnchor},
+                                              eng::Field{"trigger", &TrapDoor::trigger},
+                                          });
 
     bool opened = false;
     bool autoGo = false;

@@ -13,8 +13,12 @@ bool UserData::Add(int32_t& stock, int32_t amount, bool save, OnItemChange* noti
     return true;
 }
 
-bool UserData::AddCoin(int32_t amount, bool save) { return Add(coin_, amount, save, wiring_.onCoinChanged); }
-bool UserData::AddVitamin(int32_t amount, bool save) { return Add(vitamin_, amount, save, wiring_.onVitaminChanged); }
+bool UserData::AddCoin(int32_t amount, bool save) {
+    return Add(coin_, amount, save, wiring_.onCoinChanged);
+}
+bool UserData::AddVitamin(int32_t amount, bool save) {
+    return Add(vitamin_, amount, save, wiring_.onVitaminChanged);
+}
 bool UserData::AddLockpick(int32_t amount, bool save) {
     return Add(lockpick_, amount, save, wiring_.onLockpickChanged);
 }
@@ -24,11 +28,16 @@ bool UserData::AddFlashLight(int32_t amount, bool save) {
 
 int32_t UserData::GetItem(EPickable itemType) const {
     switch (itemType) {
-        case EPickable::Lockpick: return lockpick_;
-        case EPickable::Coin: return coin_;
-        case EPickable::Vitamin_Bottle: return vitamin_;
-        case EPickable::Flash_Light: return flashLight_;
-        default: return 0;
+        case EPickable::Lockpick:
+            return lockpick_;
+        case EPickable::Coin:
+            return coin_;
+        case EPickable::Vitamin_Bottle:
+            return vitamin_;
+        case EPickable::Flash_Light:
+            return flashLight_;
+        default:
+            return 0;
     }
 }
 

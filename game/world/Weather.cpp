@@ -26,7 +26,8 @@ void Weather::Restart() {
 void Weather::ThunderStrike() {
     eng::Random& random = eng::Random::Current();
     std::vector<float> strengths(size_t(random.Range(1, 4)));
-    for (float& s : strengths) s = random.Range(0.3f, 0.5f);
+    for (float& s : strengths)
+        s = random.Range(0.3f, 0.5f);
     ++strikes_;
     running_ = StartSequence(Strike(std::move(strengths), random.Range(0, 3)));
 }

@@ -11,7 +11,8 @@ namespace {
 int RunWith(std::vector<std::string> args) {
     args.insert(args.begin(), "rooms");
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     return RunGame(int(argv.size()), argv.data());
 }
 
@@ -26,7 +27,7 @@ TEST(ScriptedRun, APlayTapAndAPushRightWalkTheCharacterWithFootsteps) {
     TempFolder folder;
     folder.Write("walk.txt", "at 20 press play   # start the run\nat 40 stick 1 0 for 120\n");
     ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.Path(), "--frames", "400", "--report", folder.File("r.json"),
-                   "--input-script", folder.File("walk.txt"), "--seed", "3"}),
+                       "--input-script", folder.File("walk.txt"), "--seed", "3"}),
               0);
     const nlohmann::json report = ReadJson(folder.File("r.json"));
     ASSERT_TRUE(report.is_object());
@@ -66,15 +67,17 @@ TEST(ScriptedRun, AnUnreadableScriptStopsWithItsLineNumber) {
     TempFolder folder;
     folder.Write("bad.txt", "at 20 press play\nat forty stick 1 0 for 3\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.Path(), "--frames", "5", "--input-script", folder.File("bad.txt")}),
-              2);
+    EXPECT_EQ(
+        RunWith({"--headless", "--data-dir", folder.Path(), "--frames", "5", "--input-script", folder.File("bad.txt")}),
+        2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find(":2:"), std::string::npos);
 }
 
 TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
     TempFolder folder;
     folder.Write("user_data.voP", "this is not a profile");
-    ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.Path(), "--frames", "60", "--report", folder.File("r.json")}), 0);
+    ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.Path(), "--frames", "60", "--report", folder.File("r.json")}),
+              0);
     EXPECT_TRUE(folder.Has("user_data.voP.bad"));
     const nlohmann::json report = ReadJson(folder.File("r.json"));
     EXPECT_EQ(report["profile"]["flashLight"], 1);

@@ -18,11 +18,10 @@ public:
         runtime_.SetBuildScenes({"scenes/Startup", "scenes/GamePlay"});
     }
 
-    bool Start() {
-        return runtime_.LoadScene(0) && runtime_.LoadScene("GamePlay") && GamePlay::instance() != nullptr;
-    }
+    bool Start() { return runtime_.LoadScene(0) && runtime_.LoadScene("GamePlay") && GamePlay::instance() != nullptr; }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) runtime_.Step(0);
+        for (int i = 0; i < frames; ++i)
+            runtime_.Step(0);
     }
     eng::Runtime& runtime() { return runtime_; }
     eng::EngineSystems& systems() { return systems_; }

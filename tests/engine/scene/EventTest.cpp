@@ -13,8 +13,8 @@ TEST(Event, ListenersReshapingTheListWhileItIsRaised) {
     Event<int>::Id self = 0;
     self = event.Add([&](int v) {
         heard += "a" + std::to_string(v);
-        event.Remove(self);                                        // gone from the next raise
-        event.Remove(second);                                      // not heard even now
+        event.Remove(self);                                           // gone from the next raise
+        event.Remove(second);                                         // not heard even now
         event.Add([&](int w) { heard += "c" + std::to_string(w); });  // heard from the next raise
     });
     second = event.Add([&](int v) { heard += "b" + std::to_string(v); });

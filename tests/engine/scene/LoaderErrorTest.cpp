@@ -10,39 +10,48 @@ namespace {
 
 struct LoaderCase {
     const char* name;
-    const char* prefab;  // written as prefabs/bad.json
+    const char* prefab;                 // written as prefabs/bad.json
     std::vector<std::string> expected;  // all must appear in the message
 };
 
-void PrintTo(const LoaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoaderErrors : public ::testing::TestWithParam<LoaderCase> {};
 
 const LoaderCase kCases[] = {
-    {"UnknownType", R"({"name": "Root", "components": [{"type": "Nope"}]})",
+    {"UnknownType",
+     R"({"name": "Root", "components": [{"type": "Nope"}]})",
      {"prefabs/bad.json", "object 'Root'", "unknown component type \"Nope\""}},
     {"UnknownField",
      R"({"name": "Root", "children": [{"name": "Kid", "components": [{"type": "Linker", "sped": 2}]}]})",
      {"object 'Root/Kid'", "component Linker", "field 'sped'", "unknown field"}},
-    {"WrongType", R"({"name": "Root", "components": [{"type": "Linker", "count": "three"}]})",
+    {"WrongType",
+     R"({"name": "Root", "components": [{"type": "Linker", "count": "three"}]})",
      {"field 'count'", "expected a whole number, found a string"}},
-    {"FractionForInteger", R"({"name": "Root", "components": [{"type": "Linker", "count": 1.5}]})",
+    {"FractionForInteger",
+     R"({"name": "Root", "components": [{"type": "Linker", "count": 1.5}]})",
      {"field 'count'", "whole number"}},
-    {"DanglingRef", R"({"name": "Root", "components": [{"type": "Linker", "target": {"ref": "Missing"}}]})",
+    {"DanglingRef",
+     R"({"name": "Root", "components": [{"type": "Linker", "target": {"ref": "Missing"}}]})",
      {"field 'target'", "dangling reference \"Missing\""}},
     {"RefToWrongComponent",
      R"({"name": "Root", "components": [{"type": "Linker", "recorder": {"ref": "."}}]})",
      {"field 'recorder'", "no component of the wanted type"}},
-    {"MissingPrefab", R"({"name": "Root", "children": [{"prefab": "nowhere/thing"}]})",
+    {"MissingPrefab",
+     R"({"name": "Root", "children": [{"prefab": "nowhere/thing"}]})",
      {"prefabs/nowhere/thing.json", "missing file"}},
-    {"PathOutsideContent", R"({"name": "Root", "children": [{"prefab": "../../etc/passwd"}]})",
+    {"PathOutsideContent",
+     R"({"name": "Root", "children": [{"prefab": "../../etc/passwd"}]})",
      {"object 'Root'", "is not a path inside content/"}},
     {"UnknownMethod",
      R"({"name": "Root", "components": [{"type": "Linker", "onPoke": [{"target": ".", "call": "Explode"}]}]})",
      {"field 'onPoke'", "no component of 'Root' has an operation \"Explode\""}},
     {"UnknownObjectKey", R"({"name": "Root", "colour": 3})", {"object 'Root'", "unknown key \"colour\""}},
     {"UnknownLayer", R"({"name": "Root", "layer": "Ceiling"})", {"unknown layer \"Ceiling\""}},
-    {"BadList", R"({"name": "Root", "components": [{"type": "Linker", "points": [{"ref": "."}, 4]}]})",
+    {"BadList",
+     R"({"name": "Root", "components": [{"type": "Linker", "points": [{"ref": "."}, 4]}]})",
      {"field 'points'", "(item 1)"}},
     {"NotJson", R"({"name": "Root", )", {"prefabs/bad.json", "not valid JSON"}},
     {"SelfContaining", R"({"name": "Root", "children": [{"prefab": "bad"}]})", {"contains itself"}},
@@ -60,7 +69,8 @@ TEST_P(LoaderErrors, StopWithOneMessageNamingFileObjectAndField) {
         FAIL() << "the prefab loaded";
     } catch (const eng::LoadError& e) {
         const std::string message = e.what();
-        for (const std::string& part : GetParam().expected) EXPECT_NE(message.find(part), std::string::npos) << message;
+        for (const std::string& part : GetParam().expected)
+            EXPECT_NE(message.find(part), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
     }
 }

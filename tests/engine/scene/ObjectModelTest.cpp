@@ -3,8 +3,8 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/Singleton.h"
 #include "engine/scene/SceneTestTypes.h"
+#include "engine/scene/Singleton.h"
 #include "engine/time/SequenceWait.h"
 #include "support/ContentFolder.h"
 
@@ -128,7 +128,8 @@ TEST_F(ObjectModel, SceneEventsCallTheWiredOperations) {
 }
 
 TEST_F(ObjectModel, ScenesLoadByIndexAndNameAndKeptObjectsSurvive) {
-    content.Write("scenes/One.json", R"({"objects": [{"name": "Keeper", "components": [{"type": "Recorder", "tag": "k"}]},
+    content.Write("scenes/One.json",
+                  R"({"objects": [{"name": "Keeper", "components": [{"type": "Recorder", "tag": "k"}]},
                                                    {"name": "Local"}]})");
     content.Write("scenes/Two.json", R"({"objects": [{"name": "Other"}]})");
     runtime.SetBuildScenes({"scenes/One", "scenes/Two"});

@@ -13,9 +13,15 @@ SerialRecord Profile() {
             {{"flashlights", 1}, {"keys", 0}, {"deaths", -3}, {"best", std::numeric_limits<std::int32_t>::min()}}};
 }
 
-std::string U16(std::uint16_t v) { return {char(v & 0xFF), char(v >> 8)}; }
-std::string U32(std::uint32_t v) { return U16(std::uint16_t(v)) + U16(std::uint16_t(v >> 16)); }
-std::string Name(const std::string& name) { return U16(std::uint16_t(name.size())) + name; }
+std::string U16(std::uint16_t v) {
+    return {char(v & 0xFF), char(v >> 8)};
+}
+std::string U32(std::uint32_t v) {
+    return U16(std::uint16_t(v)) + U16(std::uint16_t(v >> 16));
+}
+std::string Name(const std::string& name) {
+    return U16(std::uint16_t(name.size())) + name;
+}
 
 // Wraps a hand-made payload in a correct header and checksum, so the payload
 // checks are reached.
@@ -60,7 +66,8 @@ TEST(BinarySerializer, EncodeRefusesRecordsThatCouldNotBeDecoded) {
         {"T", {{"same", 1}, {"same", 2}}},
         crowded,
     };
-    for (const SerialRecord& record : records) EXPECT_EQ(BinarySerializer::Encode(record), "");
+    for (const SerialRecord& record : records)
+        EXPECT_EQ(BinarySerializer::Encode(record), "");
 }
 
 TEST(BinarySerializer, HeaderProblemsAreNamed) {

@@ -33,7 +33,8 @@ TEST(RandomTest, IntRangeExcludesTheUpperBoundAndHitsEveryOtherValue) {
 TEST(RandomTest, IntRangeInclusiveHitsBothEnds) {
     Random random(7);
     std::set<int> seen;
-    for (int i = 0; i < kDraws; ++i) seen.insert(random.RangeInclusive(-2, 2));
+    for (int i = 0; i < kDraws; ++i)
+        seen.insert(random.RangeInclusive(-2, 2));
     EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
 }
 
@@ -91,7 +92,8 @@ TEST(RandomTest, FloatDrawsStayInTheirRange) {
 
 std::vector<int> Draws(Random& random) {
     std::vector<int> draws;
-    for (int i = 0; i < 8; ++i) draws.push_back(random.Range(0, 1000));
+    for (int i = 0; i < 8; ++i)
+        draws.push_back(random.Range(0, 1000));
     return draws;
 }
 

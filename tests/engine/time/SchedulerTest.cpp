@@ -27,7 +27,8 @@ struct Runtime {
         scheduler.Tick(time);
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
+        for (int i = 0; i < count; ++i)
+            Frame();
     }
 };
 
@@ -74,7 +75,8 @@ TEST(SchedulerTest, WaitsResumeWhenTheirClockReachesTheTarget) {
         rt.time.BeginFrame(kFrame);  // started in Update, before this frame's tick
         rt.scheduler.Start(ResumeAfter(c.wait(), &rt.time, &resumedAt), nullptr);
         rt.scheduler.Tick(rt.time);
-        for (int i = 0; i < 100 && resumedAt < 0; ++i) rt.Frame();
+        for (int i = 0; i < 100 && resumedAt < 0; ++i)
+            rt.Frame();
         EXPECT_EQ(resumedAt < 0 ? -1 : resumedAt - 1, c.frames);
     }
 }
@@ -135,8 +137,7 @@ TEST(SchedulerTest, StoppingDestroysTheFrameAndNeverResumesIt) {
         bool destroyed = false, resumed = false, otherDestroyed = false, otherResumed = false;
         Runtime rt;
         const SequenceHandle handle = rt.scheduler.Start(HoldLocal(&destroyed, &resumed), &owner);
-        const SequenceHandle other =
-            rt.scheduler.Start(HoldLocal(&otherDestroyed, &otherResumed), &otherOwner);
+        const SequenceHandle other = rt.scheduler.Start(HoldLocal(&otherDestroyed, &otherResumed), &otherOwner);
         rt.Frame();
         c.stop(rt.scheduler, handle);
 
@@ -164,8 +165,8 @@ TEST(SchedulerTest, DestroyingTheSchedulerDestroysWaitingFrames) {
     EXPECT_FALSE(resumed);
 }
 
-Sequence StopSelfOnNextTick(Scheduler* scheduler, const SequenceHandle* self, bool* destroyed,
-                            bool* runningAfterStop, bool* resumedAfterStop) {
+Sequence StopSelfOnNextTick(Scheduler* scheduler, const SequenceHandle* self, bool* destroyed, bool* runningAfterStop,
+                            bool* resumedAfterStop) {
     DestroyFlag flag{destroyed};
     co_await NextFrame();
     scheduler->Stop(*self);
@@ -178,9 +179,8 @@ TEST(SchedulerTest, ASequenceThatStopsItselfEndsAtItsNextAwait) {
     bool destroyed = false, runningAfterStop = true, resumedAfterStop = false;
     SequenceHandle self;
     Runtime rt;
-    self = rt.scheduler.Start(StopSelfOnNextTick(&rt.scheduler, &self, &destroyed,
-                                                 &runningAfterStop, &resumedAfterStop),
-                              nullptr);
+    self = rt.scheduler.Start(
+        StopSelfOnNextTick(&rt.scheduler, &self, &destroyed, &runningAfterStop, &resumedAfterStop), nullptr);
     rt.Frame();
     EXPECT_FALSE(runningAfterStop);
     EXPECT_TRUE(destroyed);
@@ -226,7 +226,8 @@ Sequence CountSteps(int* started, int* finished) {
 
 Sequence SpawnOnNextTick(Scheduler* scheduler, int count, int* started, int* finished) {
     co_await NextFrame();
-    for (int i = 0; i < count; ++i) scheduler->Start(CountSteps(started, finished), nullptr);
+    for (int i = 0; i < count; ++i)
+        scheduler->Start(CountSteps(started, finished), nullptr);
     co_await NextFrame();
 }
 
@@ -263,8 +264,7 @@ TEST(SchedulerTest, AnAwaitedSequenceRunsToItsEndBeforeTheParentGoesOn) {
     bool childDestroyed = false;
     Runtime rt;
     rt.time.BeginFrame(kFrame);
-    const SequenceHandle parent =
-        rt.scheduler.Start(Parent(&steps, &rt.time, &childDestroyed), nullptr);
+    const SequenceHandle parent = rt.scheduler.Start(Parent(&steps, &rt.time, &childDestroyed), nullptr);
     rt.scheduler.Tick(rt.time);
     rt.Frames(3);
     EXPECT_EQ(steps, (std::vector<std::string>{"parent 1", "child 1", "child 3", "parent 3"}));
@@ -276,8 +276,7 @@ TEST(SchedulerTest, StoppingAParentDestroysTheChildItWaitsOn) {
     std::vector<std::string> steps;
     bool childDestroyed = false;
     Runtime rt;
-    const SequenceHandle parent =
-        rt.scheduler.Start(Parent(&steps, &rt.time, &childDestroyed), nullptr);
+    const SequenceHandle parent = rt.scheduler.Start(Parent(&steps, &rt.time, &childDestroyed), nullptr);
     rt.scheduler.Stop(parent);
     EXPECT_TRUE(childDestroyed);
     rt.Frames(5);

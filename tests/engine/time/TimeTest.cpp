@@ -15,13 +15,10 @@ TEST(TimeTest, FrameDeltasAreCappedAndScaled) {
         float scaled;    // expected
     };
     const Case cases[] = {
-        {0.016, 1.0f, 0.016f, 0.016f},
-        {0.016, 0.5f, 0.016f, 0.008f},
-        {0.016, 0.0f, 0.016f, 0.0f},
-        {0.016, -2.0f, 0.016f, 0.0f},  // negative scale clamps to paused
-        {5.0, 1.0f, 0.1f, 0.1f},       // a stall does not teleport
-        {5.0, 2.0f, 0.1f, 0.2f},
-        {-1.0, 1.0f, 0.0f, 0.0f},      // a clock going backwards counts as no time
+        {0.016, 1.0f, 0.016f, 0.016f}, {0.016, 0.5f, 0.016f, 0.008f},
+        {0.016, 0.0f, 0.016f, 0.0f},   {0.016, -2.0f, 0.016f, 0.0f},  // negative scale clamps to paused
+        {5.0, 1.0f, 0.1f, 0.1f},                                      // a stall does not teleport
+        {5.0, 2.0f, 0.1f, 0.2f},       {-1.0, 1.0f, 0.0f, 0.0f},      // a clock going backwards counts as no time
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "measured " << c.measured << " scale " << c.scale);

@@ -45,11 +45,13 @@ TEST_F(Sound, EffectsOffPlayNothingAndReturnNone) {
 
 TEST_F(Sound, ThePoolGrowsToTheOverlapAndNoFurther) {
     const size_t start = sound->asPool.size();
-    for (int i = 0; i < 5; ++i) ASSERT_NE(sound->PlaySfx(clip, 0, 0.8f, true), nullptr);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_NE(sound->PlaySfx(clip, 0, 0.8f, true), nullptr);
     const size_t grown = sound->asPool.size();
     EXPECT_GE(grown, 5u);
     sound->ClearLoopSfxs();
-    for (int i = 0; i < 5; ++i) sound->PlaySfx(clip, 0, 0.8f, true);
+    for (int i = 0; i < 5; ++i)
+        sound->PlaySfx(clip, 0, 0.8f, true);
     EXPECT_EQ(sound->asPool.size(), grown) << "stopped sources are reused";
     EXPECT_GE(grown, start);
 }

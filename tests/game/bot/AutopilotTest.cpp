@@ -29,7 +29,7 @@ TEST(Autopilot, HidesFromAMonsterWithoutRunningOutOfBreathThenGoesOn) {
 
     int frame = 0;
     while (frame < 6000 && !(gamePlay.currentRoom && !gamePlay.currentRoom->isTrapRoom() &&
-                              HasCabinet(*gamePlay.currentRoom) && !gamePlay.player->goingThroughDoor)) {
+                             HasCabinet(*gamePlay.currentRoom) && !gamePlay.player->goingThroughDoor)) {
         game.Step();
         ++frame;
     }
@@ -53,7 +53,8 @@ TEST(Autopilot, HidesFromAMonsterWithoutRunningOutOfBreathThenGoesOn) {
     EXPECT_EQ(gamePlay.currentRoom.get(), &room) << "stays hidden in the room while the monster is there";
 
     stalker.GetComponent<Monster>()->Destroy();
-    for (int i = 0; i < 6000 && !bot.finished(); ++i) game.Step();
+    for (int i = 0; i < 6000 && !bot.finished(); ++i)
+        game.Step();
     EXPECT_TRUE(bot.finished());
     EXPECT_FALSE(player.dead());
     game.runtime().RemoveSystem(&bot);

@@ -26,7 +26,8 @@ TEST_F(MotionArc, AJumpRisesAtMidFlightAndLandsOnItsTargetInHalfASecond) {
     eng::Transform& t = NewObject({0, 0});
     int landedAtFrame = -1;
     int frame = 0;
-    GameCore::JumpTo(t, {2, 0}, [&] { landedAtFrame = frame; }, 1, 6, 0, true);
+    GameCore::JumpTo(
+        t, {2, 0}, [&] { landedAtFrame = frame; }, 1, 6, 0, true);
     float highest = 0;
     for (frame = 1; frame <= 40 && landedAtFrame < 0; ++frame) {
         if (frame == 15) {
@@ -45,7 +46,8 @@ TEST_F(MotionArc, TheSpeedRatioSetsTheDurationWhateverTheDistance) {
         eng::Transform& t = NewObject({0, 0});
         int frames = 0;
         bool landed = false;
-        GameCore::JumpTo(t, {distance, 1}, [&] { landed = true; }, 2, 6, 0, true);
+        GameCore::JumpTo(
+            t, {distance, 1}, [&] { landed = true; }, 2, 6, 0, true);
         while (!landed && frames < 100) {
             game.Step();
             ++frames;
@@ -68,7 +70,8 @@ TEST_F(MotionArc, AHomingFlightEndsOnTheMovingTargetAndBecomesItsChild) {
     eng::Transform& item = NewObject({0, 0});
     eng::Transform& hand = NewObject({4, 1});
     bool landed = false;
-    GameCore::MoveTo(item, hand, [&] { landed = true; }, 2);
+    GameCore::MoveTo(
+        item, hand, [&] { landed = true; }, 2);
     for (int i = 0; i < 40 && !landed; ++i) {
         hand.SetPosition({4 + 0.05f * float(i), 1, 0});
         game.Step();

@@ -36,7 +36,6 @@ protected:
         return found;
     }
     void Seconds(float s) { game.Step(int(s * 60 + 0.5f)); }
-
 };
 
 }  // namespace
@@ -76,7 +75,8 @@ TEST_F(Shelves, AKeyJumpsOutTwoUnitsToTheUsingSideAndLandsAmongTheFurniture) {
         EXPECT_NEAR(key->transform().position().x, 0.5f + c.offset.x, 1e-4);
         EXPECT_NEAR(key->transform().position().y, -2.2f + c.offset.y, 1e-4);
         bool taken = false;
-        for (const auto& f : room->furnitureItems) taken = taken || f == key;
+        for (const auto& f : room->furnitureItems)
+            taken = taken || f == key;
         EXPECT_TRUE(taken) << "the room offers it to the character";
         EXPECT_EQ(shelf.itemType, EPickable::Null);
         game.runtime().Destroy(&key->gameObject());

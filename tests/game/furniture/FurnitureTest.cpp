@@ -104,8 +104,8 @@ TEST_F(FurnitureRules, CarryingRulesForKeysPaintingsAndCoins) {
 }
 
 TEST_F(FurnitureRules, NoCarriedItemIsTakenWhileAnotherIsFlyingToTheHand) {
-    eng::GameObject& lying = game.runtime().Instantiate(game.runtime().assets().Prefab("prefabs/items/key"),
-                                                        &room->gameObject());
+    eng::GameObject& lying =
+        game.runtime().Instantiate(game.runtime().assets().Prefab("prefabs/items/key"), &room->gameObject());
     lying.transform().SetPosition({1, -4, 0});
     VisibleItem& visible = *lying.GetComponent<VisibleItem>();
     visible.AutoScale(room);
@@ -118,8 +118,8 @@ TEST_F(FurnitureRules, NoCarriedItemIsTakenWhileAnotherIsFlyingToTheHand) {
 }
 
 TEST_F(FurnitureRules, TakingAVisibleItemWhileCarryingThrowsTheCarriedOneToItsPlace) {
-    eng::GameObject& lying = game.runtime().Instantiate(game.runtime().assets().Prefab("prefabs/items/lockpick"),
-                                                        &room->gameObject());
+    eng::GameObject& lying =
+        game.runtime().Instantiate(game.runtime().assets().Prefab("prefabs/items/lockpick"), &room->gameObject());
     lying.transform().SetPosition({1.5f, -4.2f, 0});
     VisibleItem& visible = *lying.GetComponent<VisibleItem>();
     visible.AutoScale(room);
@@ -140,8 +140,8 @@ TEST_F(FurnitureRules, TakingAVisibleItemWhileCarryingThrowsTheCarriedOneToItsPl
 }
 
 TEST_F(FurnitureRules, WithNowhereToPutDownWhatIsCarriedTheTakeIsRefused) {
-    eng::GameObject& lying = game.runtime().Instantiate(game.runtime().assets().Prefab("prefabs/items/lockpick"),
-                                                        &room->gameObject());
+    eng::GameObject& lying =
+        game.runtime().Instantiate(game.runtime().assets().Prefab("prefabs/items/lockpick"), &room->gameObject());
     lying.transform().SetPosition({1.5f, -4.2f, 0});
     VisibleItem& visible = *lying.GetComponent<VisibleItem>();
     visible.AutoScale(room);

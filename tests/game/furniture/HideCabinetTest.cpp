@@ -17,7 +17,9 @@ protected:
         if (HasFatalFailure()) return;
         eng::GameObject& object = game.runtime().CreateObject("Wardrobe", &room->gameObject());
         object.transform().SetPosition({1, -2.3f, 0});
-        auto door = [&](const char* name) { return eng::Ref<eng::GameObject>(&game.runtime().CreateObject(name, &object)); };
+        auto door = [&](const char* name) {
+            return eng::Ref<eng::GameObject>(&game.runtime().CreateObject(name, &object));
+        };
         auto made = std::make_unique<HideCabinet>();
         made->dongObj = door("Closed");
         made->moObj = door("Open");

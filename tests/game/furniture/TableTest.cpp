@@ -37,7 +37,8 @@ protected:
     Puller& Drawer(size_t i) { return *table->pullers[i]; }
     int Holding() {
         int n = 0;
-        for (const auto& p : table->pullers) n += p->item() ? 1 : 0;
+        for (const auto& p : table->pullers)
+            n += p->item() ? 1 : 0;
         return n;
     }
     eng::Vec2 PromptAt() const { return prompt->notifiObj->transform().position().xy(); }
@@ -61,11 +62,13 @@ TEST_F(Drawers, AnItemGoesIntoOneFreeDrawerAtRandomAndNoTableTakesMoreThanItsDra
     for (int i = 0; i < 24; ++i) {
         Table* other = MakeTable({0, -2.3f});
         other->PutItem(EPickable::Key);
-        for (size_t d = 0; d < 3; ++d) chosen[d] = chosen[d] || other->pullers[d]->item();
+        for (size_t d = 0; d < 3; ++d)
+            chosen[d] = chosen[d] || other->pullers[d]->item();
     }
     EXPECT_TRUE(chosen[0] && chosen[1] && chosen[2]) << "every drawer can be the one";
 
-    for (int i = 0; i < 3; ++i) table->PutItem(EPickable::Key);
+    for (int i = 0; i < 3; ++i)
+        table->PutItem(EPickable::Key);
     EXPECT_EQ(Holding(), 3);
     EXPECT_EQ(table->items().size(), 3u) << "the item with no drawer left is not counted as hidden";
 }
@@ -104,10 +107,12 @@ TEST_F(Drawers, DrawersOpenInOrderWithThePromptMovingOnAndWalkingAwayShutsThemAl
 }
 
 TEST_F(Drawers, AllOpenASecondUseShutsThemAll) {
-    for (int i = 0; i < 3; ++i) table->Interact();
+    for (int i = 0; i < 3; ++i)
+        table->Interact();
     ASSERT_TRUE(table->interacted());
     table->Interact();
-    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(Drawer(i).opened());
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(Drawer(i).opened());
 }
 
 TEST_F(Drawers, OnlyTheFirstEmptyDrawerLetsTheSpidersOut) {
@@ -134,7 +139,8 @@ TEST_F(Drawers, AnItemTheCharacterCannotTakeStaysInItsDrawerForNextTime) {
     painting.AddComponent<PickableItem>().itemType = EPickable::Painting_Circle;
     ASSERT_TRUE(player->PickItem(painting.GetComponent<PickableItem>(), 0));
 
-    for (int i = 0; i < 3; ++i) table->Interact();
+    for (int i = 0; i < 3; ++i)
+        table->Interact();
     ASSERT_EQ(Holding(), 1) << "refused";
     Puller* keeper = nullptr;
     for (const auto& p : table->pullers) {
@@ -145,7 +151,8 @@ TEST_F(Drawers, AnItemTheCharacterCannotTakeStaysInItsDrawerForNextTime) {
     EXPECT_FALSE(keeper->item()->gameObject().activeInHierarchy());
 
     player->UseItem();
-    for (int i = 0; i < 3; ++i) table->Interact();
+    for (int i = 0; i < 3; ++i)
+        table->Interact();
     EXPECT_EQ(Holding(), 0);
     EXPECT_TRUE(table->items().empty());
     ASSERT_TRUE(player->currentHoldItem);

@@ -145,7 +145,8 @@ TEST_F(CharacterStates, TheDoorWalkGoesOutOfOneRoomAndIntoTheNext) {
                             room1->leftDoorFrontAnchor()->position().xy());
     EXPECT_EQ(State(), "doorWalk");
     EXPECT_FALSE(player->entered);
-    for (int i = 0; i < 600 && State() == "doorWalk"; ++i) game.Step();
+    for (int i = 0; i < 600 && State() == "doorWalk"; ++i)
+        game.Step();
     EXPECT_EQ(State(), "idle");
     EXPECT_EQ(g.currentRoomId, 1);
     EXPECT_EQ(player->currentRoom.get(), room1);
@@ -157,7 +158,8 @@ TEST_F(CharacterStates, TheDoorWalkGoesOutOfOneRoomAndIntoTheNext) {
 TEST_F(CharacterStates, TheLastDoorEndsInVictoryWithoutAnotherRoom) {
     GamePlay& g = game.gamePlay();
     player->Exit100Doors(player->pos + eng::Vec2{1, 0});
-    for (int i = 0; i < 120 && State() == "doorWalk"; ++i) game.Step();
+    for (int i = 0; i < 120 && State() == "doorWalk"; ++i)
+        game.Step();
     EXPECT_TRUE(g.endGameUI->activeSelf());
     EXPECT_EQ(g.currentRoomId, 0);
     EXPECT_EQ(State(), "none") << "victory stops the machine";

@@ -37,7 +37,8 @@ TEST_F(Joystick, TheDragDistanceChoosesStopLookOrMove) {
     struct Case {
         float distance;
         char event;
-    } cases[] = {{0, 'S'}, {4, 'S'}, {4.99f, 'S'}, {5, 'L'}, {30, 'L'}, {50, 'L'}, {50.01f, 'M'}, {80, 'M'}, {200, 'M'}};
+    } cases[] = {{0, 'S'},  {4, 'S'},      {4.99f, 'S'}, {5, 'L'},  {30, 'L'},
+                 {50, 'L'}, {50.01f, 'M'}, {80, 'M'},    {200, 'M'}};
     for (const Case& c : cases) {
         stick->PressAt({10, 20});
         stick->DragTo({10 + c.distance, 20});

@@ -24,7 +24,8 @@ protected:
         game.Step();
     }
     void WalkUntil(const std::function<bool()>& done, int frames = 900) {
-        for (int i = 0; i < frames && !done(); ++i) game.Step();
+        for (int i = 0; i < frames && !done(); ++i)
+            game.Step();
     }
     TestGame game{GAME_CONTENT_DIR, 5};
     GamePlay* g = nullptr;
@@ -38,9 +39,13 @@ TEST_F(Doors, APushAlongTheDoorwayPassesItAndAWeakOrSlantedOneDoesNot) {
     struct Case {
         eng::Vec2 push;
         bool passes;
-    } cases[] = {{{1, 0}, true},          {{0.8f, 0}, true},   {{0.7f, 0}, false},
-                 {{0.6947f, 0.7193f}, false} /* 46 degrees */, {{0.643f, 0.766f}, false} /* 50 */,
-                 {{0.94f, 0.34f}, true} /* 20 */, {{-1, 0}, false}};
+    } cases[] = {{{1, 0}, true},
+                 {{0.8f, 0}, true},
+                 {{0.7f, 0}, false},
+                 {{0.6947f, 0.7193f}, false} /* 46 degrees */,
+                 {{0.643f, 0.766f}, false} /* 50 */,
+                 {{0.94f, 0.34f}, true} /* 20 */,
+                 {{-1, 0}, false}};
     for (const Case& c : cases) {
         player->controlDir = c.push;
         EXPECT_EQ(DoorPassage::PushingPlayer(*player->col, door.trigger.get()) != nullptr, c.passes)

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Light2D.h"
+#include "game/player/Player.h"
 #include "game/world/FlashGuard.h"
 #include "game/world/LightBulb.h"
-#include "game/world/Switcher_Light.h"
-#include "game/player/Player.h"
 #include "game/world/Room.h"
+#include "game/world/Switcher_Light.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -91,7 +91,8 @@ TEST(Profile, EveryDamagedFileEndsAsideWithANewProfile) {
     const std::string good = ValidProfileBytes();
     std::vector<std::pair<std::string, std::string>> cases = {
         {"empty", ""}, {"zeros", std::string(good.size(), '\0')}, {"garbage", "not a profile at all"}};
-    for (size_t n = 1; n < good.size(); ++n) cases.push_back({"cut at " + std::to_string(n), good.substr(0, n)});
+    for (size_t n = 1; n < good.size(); ++n)
+        cases.push_back({"cut at " + std::to_string(n), good.substr(0, n)});
     for (size_t bit = 0; bit < good.size() * 8; ++bit) {
         std::string flipped = good;
         flipped[bit / 8] = char(flipped[bit / 8] ^ (1 << (bit % 8)));
@@ -101,11 +102,13 @@ TEST(Profile, EveryDamagedFileEndsAsideWithANewProfile) {
     otherVersion[4] = 2;  // the version follows the 4-byte magic
     cases.push_back({"version 2", otherVersion});
     // Records that decode but are not a profile the game can use.
-    cases.push_back({"negative stock", eng::BinarySerializer::Encode(
-                                           {"UserData", {{"coin", -1}, {"vitamin", 0}, {"lockpick", 0}, {"flashLight", 1}}})});
+    cases.push_back(
+        {"negative stock", eng::BinarySerializer::Encode(
+                               {"UserData", {{"coin", -1}, {"vitamin", 0}, {"lockpick", 0}, {"flashLight", 1}}})});
     cases.push_back({"missing field", eng::BinarySerializer::Encode({"UserData", {{"coin", 1}}})});
-    cases.push_back({"other type", eng::BinarySerializer::Encode(
-                                       {"Settings", {{"coin", 1}, {"vitamin", 0}, {"lockpick", 0}, {"flashLight", 1}}})});
+    cases.push_back(
+        {"other type", eng::BinarySerializer::Encode(
+                           {"Settings", {{"coin", 1}, {"vitamin", 0}, {"lockpick", 0}, {"flashLight", 1}}})});
 
     for (const auto& [name, bytes] : cases) {
         TempFolder folder;
@@ -143,7 +146,8 @@ TEST(Profile, OpeningTheStartUpSceneAgainKeepsTheFirstManager) {
     EXPECT_EQ(GameManager::instance()->userData().coin(), 9);
     std::vector<GameManager*> all;
     for (eng::Scene* scene : game.runtime().loadedScenes()) {
-        for (const auto& root : scene->roots()) root->GetComponentsInChildren(all, true);
+        for (const auto& root : scene->roots())
+            root->GetComponentsInChildren(all, true);
     }
     EXPECT_EQ(all.size(), 1u) << "the new one destroyed itself";
 }

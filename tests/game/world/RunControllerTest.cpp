@@ -90,7 +90,8 @@ TEST(RunOrder, TwoRunsUsuallyOrderAGroupDifferently) {
         ASSERT_TRUE(other.Start());
         other.gamePlay().CheckNextRoomSpawned(0);
         std::string order;
-        for (int id = 1; id <= 3; ++id) order += other.gamePlay().instantiatedRooms[size_t(id)]->gameObject().name;
+        for (int id = 1; id <= 3; ++id)
+            order += other.gamePlay().instantiatedRooms[size_t(id)]->gameObject().name;
         orders.insert(order);
     }
     EXPECT_GT(orders.size(), 1u);
@@ -179,7 +180,8 @@ TEST_F(RunController, ARestartReplacesTheRoomsAndKeepsTheProfile) {
     EXPECT_EQ(g.coinCollected, 5);
     g.SpawnFromStart();
     game.Step();
-    for (const auto& room : old) EXPECT_FALSE(room) << "rooms of the previous run are destroyed";
+    for (const auto& room : old)
+        EXPECT_FALSE(room) << "rooms of the previous run are destroyed";
     EXPECT_EQ(g.coinCollected, 0);
     EXPECT_EQ(GameManager::instance()->userData().coin(), 5);
     EXPECT_TRUE(g.player) << "the player survives the restart";
@@ -234,7 +236,9 @@ TEST(CamRatio, FollowsTheScreenShape) {
         int w, h;
         float ratio, ortho;
         int requestedWidth;
-    } cases[] = {{1920, 1080, 1.0f, 5.4f, 1920}, {2340, 1080, 0.8205f, 4.431f, 2340}, {1600, 740, 0.8222f, 4.44f, 2335},
+    } cases[] = {{1920, 1080, 1.0f, 5.4f, 1920},
+                 {2340, 1080, 0.8205f, 4.431f, 2340},
+                 {1600, 740, 0.8222f, 4.44f, 2335},
                  {1080, 1080, 1.7778f, 9.6f, 1080}};
     for (const Case& c : cases) {
         TestGame game(std::string(GAME_TEST_FIXTURES) + "/world", 1, c.w, c.h);
