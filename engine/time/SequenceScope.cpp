@@ -13,8 +13,7 @@ SequenceHandle SequenceScope::Start(Scheduler& scheduler, Sequence sequence, con
     return Keep(scheduler, scheduler.Start(std::move(sequence), owner));
 }
 
-SequenceHandle SequenceScope::Invoke(Scheduler& scheduler, std::function<void()> fn, float seconds,
-                                     const void* owner) {
+SequenceHandle SequenceScope::Invoke(Scheduler& scheduler, std::function<void()> fn, float seconds, const void* owner) {
     return Keep(scheduler, scheduler.Invoke(std::move(fn), seconds, owner));
 }
 

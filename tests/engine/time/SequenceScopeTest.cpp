@@ -40,7 +40,8 @@ TEST(SequenceScopeTest, StopAllEndsOnlyWhatWentThroughTheScope) {
     std::string log;
     SequenceScope scope;
     scope.Start(clock.scheduler, StepsInto(&log, "a"), &owner);
-    scope.Invoke(clock.scheduler, [&log] { log += "i"; }, 0.1f, &owner);
+    scope.Invoke(
+        clock.scheduler, [&log] { log += "i"; }, 0.1f, &owner);
     clock.scheduler.Start(StepsInto(&log, "b"), &owner);
     clock.Frames(1);
     EXPECT_EQ(log, "ab");
