@@ -411,6 +411,7 @@ void Player::Arrived(PickableItem* item, int32_t fixedCoin) {
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         case EPickable::Vitamin_Bottle:
+            if (gamePlay) Heal(float(gamePlay->data().pickUpVitaminValue));
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         case EPickable::Coin:
