@@ -72,6 +72,7 @@ void Player::TakeScale() {
 
 void Player::WakeUp(Room* room) {
     currentRoom = room;
+    highestRoomId = 0;
     gameObject().SetActive(true);
     if (stateMachine) stateMachine->WakeUp(this);
     raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
