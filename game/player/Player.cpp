@@ -111,7 +111,8 @@ void Player::Appear(Room* room) {
 void Player::Entered() {
     entered = true;
     GamePlay* gamePlay = GamePlay::instance();
-    if (!gamePlay || !currentRoom) return;
+    // Side rooms are numbered on their own: their 1 and 2 are not the chain's.
+    if (!gamePlay || !currentRoom || currentRoom->isTrapRoom()) return;
     if (currentRoom->roomId == 2) {
         gamePlay->OpenCollectCoinUI();
     } else if (currentRoom->roomId == 1) {
