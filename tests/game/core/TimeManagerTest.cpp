@@ -63,5 +63,6 @@ TEST(TimeManagerDay, CountsTheLocalCalendarDayInWinterAndUnderSummerTime) {
         {"2026-03-29 00:30, the night summer time starts", Utc(2026, 3, 28, 23, 30), 1183},
         {"2026-03-29 03:30, after the clock went forward", Utc(2026, 3, 29, 1, 30), 1183},
     };
-    for (const Case& c : cases) EXPECT_EQ(TimeManager::DayNumberAt(c.when), c.day) << c.local;
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeManager::DayNumberAt(c.when), c.day) << c.local;
 }
