@@ -286,3 +286,94 @@ def teeth(s, x0, x1, y, h, n, down=True, fill="#e8dcc0", rng=None, sw=1.2):
         tip = a + step * rng.uniform(0.35, 0.65)
         d = 1 if down else -1
         s.poly([(a, y), (a + step, y), (tip, y + d * hh)], fill=fill, stroke=OUT, sw=sw)
+
+
+# ---- legs ------------------------------------------------------------------
+def leg_ik(hip_joint, ankle, l1, l2, parent_rot=0.0, knee=1):
+    """Local rotations (thigh, shin) of a leg hanging from hip_joint (skeleton
+    space, its parent turned by parent_rot) that put the ankle at `ankle`.
+    knee=+1 bends the knee towards +x, -1 backwards (a hind leg)."""
+    vx, vy = ankle[0] - hip_joint[0], ankle[1] - hip_joint[1]
+    d = min(math.hypot(vx, vy), (l1 + l2) * 0.9999)
+    base = math.degrees(math.atan2(vx, -vy))
+    alpha = math.degrees(math.acos(max(-1, min(1, (l1 * l1 + d * d - l2 * l2) / (2 * l1 * d)))))
+    thigh_w = base + knee * alpha
+    kx = hip_joint[0] + l1 * math.sin(math.radians(thigh_w))
+    ky = hip_joint[1] - l1 * math.cos(math.radians(thigh_w))
+    shin_w = math.degrees(math.atan2(ankle[0] - kx, -(ankle[1] - ky)))
+    return thigh_w - parent_rot, shin_w - thigh_w, shin_w
+
+
+def gait(u, phase, stride, lift, sole, stance=0.6):
+    """Ankle (dx, y) of a foot at cycle position u: on the floor sliding back
+    through the stance, then lifted forward."""
+    q = (u + phase) % 1.0
+    if q < stance:
+        f = q / stance
+        return stride / 2 - stride * f, sole
+    f = (q - stance) / (1 - stance)
+    e = 0.5 - 0.5 * math.cos(math.pi * f)
+    return -stride / 2 + stride * e, sole + lift * math.sin(math.pi * f)
+
+
+def merge(*poses):
+    out = {}
+    for p in poses:
+        for bone, v in p.items():
+            out.setdefault(bone, {}).update(v)
+    return out
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def blend(p, q, t):
+    """Poses mixed channel by channel (missing channels are neutral)."""
+    out = {}
+    for b in set(p) | set(q):
+        pa, pb = p.get(b, {}), q.get(b, {})
+        out[b] = {}
+        for ch in set(pa) | set(pb):
+            n = 1 if ch in ("sx", "sy") else 0
+            out[b][ch] = lerp(pa.get(ch, n), pb.get(ch, n), t)
+    return out
+
+
+class Biped:
+    """The bones of a two-legged monster and its legs placed by IK. Bones:
+    hip > torso > neck (head) and the shoulders' upperArm/lowerArm/hand,
+    hip > thigh/shin/foot; Back and Front for each side."""
+
+    def __init__(self, hip=1.5, torso=1.0, neck=0.25, upper=0.7, lower=0.7, hand=0.3, thigh=0.8, shin=0.8,
+                 sole=0.12, shoulder=(0.0, 0.92), hip_w=0.06):
+        self.hip, self.torso, self.neck = hip, torso, neck
+        self.upper, self.lower, self.hand = upper, lower, hand
+        self.thigh, self.shin, self.sole = thigh, shin, sole
+        self.shoulder, self.hip_w = shoulder, hip_w
+
+    def bones(self, K):
+        K.bone("root")
+        K.bone("hip", "root", 0, self.hip, length=0.1)
+        K.bone("torso", "hip", length=self.torso)
+        K.bone("neck", "torso", 0, self.torso, length=self.neck)
+        for side, dx in (("Back", -0.04), ("Front", 0.04)):
+            K.bone("upperArm" + side, "torso", self.shoulder[0] + dx, self.shoulder[1], length=self.upper)
+            K.bone("lowerArm" + side, "upperArm" + side, 0, -self.upper, length=self.lower)
+            K.bone("hand" + side, "lowerArm" + side, 0, -self.lower, length=self.hand)
+        for side, dx in (("Back", -self.hip_w), ("Front", self.hip_w)):
+            K.bone("thigh" + side, "hip", dx, -0.02, length=self.thigh)
+            K.bone("shin" + side, "thigh" + side, 0, -self.thigh, length=self.shin)
+            K.bone("foot" + side, "shin" + side, 0, -self.shin, length=0.2)
+
+    def legs(self, hip_dx, hip_dy, front, back, front_foot=0.0, back_foot=0.0, knee=1):
+        """front/back: ankle points (x, y) in skeleton space; foot angles are
+        world angles of the sole."""
+        pose = {"hip": {"x": hip_dx, "y": hip_dy}}
+        for side, ankle, fa, dx in (("Front", front, front_foot, self.hip_w), ("Back", back, back_foot, -self.hip_w)):
+            joint = (hip_dx + dx, self.hip + hip_dy - 0.02)
+            t, s, shin_w = leg_ik(joint, ankle, self.thigh, self.shin, 0, knee)
+            pose["thigh" + side] = {"rot": t}
+            pose["shin" + side] = {"rot": s}
+            pose["foot" + side] = {"rot": fa - shin_w}
+        return pose
