@@ -188,7 +188,7 @@ run.event("step", 0.0).event("step", 0.35)
 
 
 def attack():
-    a = K.anim("attack", 3.3)
+    a = K.anim("attack", 3.6)
     crouch = stand(k=None) if False else merge(body(lean=-40, neck=26, arms=(-30, 40, -20, 40)), B.legs(0, -0.3, FRONT, BACKF))
     spring = merge(body(lean=-10, neck=10, arms=(150, 20, 140, 30)), B.legs(0, 0.05, (0.45, 0.35), (-0.35, 0.2), 20, -10))
     # over the downed character, two units ahead: it bends low and beats down on it
@@ -218,7 +218,7 @@ def attack():
     a.event("hit", t + 0.6)
     a.key(t + 0.9, both_down)
     a.key(t + 1.3, roar, EASE_OUT)
-    a.key(3.3, roar)
+    a.key(3.6, roar)
 
 
 attack()
@@ -227,7 +227,7 @@ INFO = """Pivot: feet (root on the floor). Size: about 1.9 wide by 3.5 high stan
 Facing: +x at scale 1.
 Animations: `idle` loops (listening; its state plays it at speed 0.6), `walk` loops (wandering, `walkAnim`, ground speed about 0.45 units/s at speed 1),
 `run` loops (`runAnim`, about 1.9 units/s), `attack` once (`attackAnim`: a spring for the leap, the first "hit" at 0.4 s knocks the character down,
-four more blows, the sixth "hit" at 2.6 s kills; ends with a roar pose at 3.3 s).
+four more blows, the sixth "hit" at 2.6 s kills; ends with a roar held to 3.6 s).
 Events: "step" at each footfall of `walk` and `run`; "hit" six times in `attack`.
 Extra: `content/sprites/monsters/figure/ripple.svg` (2 x 0.8 units, white, centred): the heard-noise ripple's sprite, to be tinted and scaled by the effect.
 Sounds (all already in content/sounds): `figure_detect.json` (fingureDetect), `figure_jump.json` (fingureJump), `figure_roar.json` (fingureRoar),
