@@ -352,9 +352,11 @@ class Biped:
         self.thigh, self.shin, self.sole = thigh, shin, sole
         self.shoulder, self.hip_w = shoulder, hip_w
 
-    def bones(self, K):
-        K.bone("root")
-        K.bone("hip", "root", 0, self.hip, length=0.1)
+    def bones(self, K, parent=None):
+        """parent: a bone already made to carry the whole body; else a root."""
+        if parent is None:
+            K.bone("root")
+        K.bone("hip", parent or "root", 0, self.hip, length=0.1)
         K.bone("torso", "hip", length=self.torso)
         K.bone("neck", "torso", 0, self.torso, length=self.neck)
         for side, dx in (("Back", -0.04), ("Front", 0.04)):

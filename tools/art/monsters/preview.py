@@ -66,7 +66,6 @@ def pose(skel, anim, t):
                 fx, fy = sample(tl["scale"], t, ["x", "y"], [1, 1]); p[3] *= fx; p[4] *= fy
         for name, tl in anim.get("slots", {}).items():
             if "color" in tl:
-                c = sample(tl["color"], t, ["color"], [[1, 1, 1, 1]])[0]
                 keys = tl["color"]
                 # colours are lists: sample them channel by channel
                 cs = [sample([{"time": k["time"], "v": (k["color"] + [1])[i], **({"curve": k["curve"]} if "curve" in k else {})} for k in keys], t, ["v"], [1])[0] for i in range(4)]
