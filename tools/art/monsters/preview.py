@@ -154,7 +154,7 @@ def main():
             ts = [float(v) for v in times.split(",")]
         else:
             n = int(times)
-            ts = [dur * i / max(1, n) for i in range(n)]
+            ts = [dur * i / n for i in range(n)] if n > 0 else [0.0]
         frames += [(name, anim, t) for t in ts]
     n = len(frames)
     x0 = a.x if a.x is not None else -a.step * (n - 1) / 2
