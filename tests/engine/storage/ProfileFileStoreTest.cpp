@@ -66,12 +66,14 @@ TEST_F(ProfileFileStoreTest, UnusableFileIsKeptAsideAndReported) {
     for (const std::string& content : contents) {
         Log::Clear();
         temp_.Write("user_data.voP", content);
-        temp_.Write("user_data.voP.bad", "older");
+        temp_.Write("user_data.voP.bad.1", "older");
+        temp_.Remove("user_data.voP.bad.2");
 
         EXPECT_EQ(store_.Load("user_data"), std::nullopt);
 
         EXPECT_FALSE(store_.Exists("user_data"));
-        EXPECT_EQ(temp_.Read("user_data.voP.bad"), content);
+        EXPECT_EQ(temp_.Read("user_data.voP.bad.1"), "older") << "an older one is kept";
+        EXPECT_EQ(temp_.Read("user_data.voP.bad.2"), content);
         ASSERT_EQ(Log::Lines().size(), 1u);
         EXPECT_NE(Log::Lines()[0].find(path), std::string::npos) << Log::Lines()[0];
     }
@@ -88,7 +90,8 @@ TEST_F(ProfileFileStoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
         Log::Clear();
         EXPECT_FALSE(store_.Save(Profile(1), c.key, c.folder)) << c.key << " in " << c.folder;
         EXPECT_EQ(store_.Load(c.key, c.folder), std::nullopt) << c.key << " in " << c.folder;
-        EXPECT_EQ(Log::Lines().size(), 2u) << "each refusal warns";
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_NE(Log::Lines()[0].find("(repeated 2 times)"), std::string::npos) << "each refusal warns";
     }
     EXPECT_TRUE(std::filesystem::is_empty(temp_.Path()));
 }
