@@ -16,8 +16,8 @@ int SlotFor(const std::string& path) {
         struct stat info {};
         if (::lstat(Quarantine::NameFor(path, n).c_str(), &info) != 0) return n;
         const struct timespec t = info.st_mtim;
-        const bool older = n == 1 || t.tv_sec < oldestTime.tv_sec ||
-                           (t.tv_sec == oldestTime.tv_sec && t.tv_nsec < oldestTime.tv_nsec);
+        const bool older =
+            n == 1 || t.tv_sec < oldestTime.tv_sec || (t.tv_sec == oldestTime.tv_sec && t.tv_nsec < oldestTime.tv_nsec);
         if (older) {
             oldest = n;
             oldestTime = t;
