@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/ContentLocation.h"
 #include "app/Options.h"
 #include "app/Report.h"
 #include "engine/EngineSystems.h"
@@ -56,7 +57,23 @@ std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::str
     window.title = "Rooms";
     window.size = size;
     window.fullscreen = options.fullscreen;
-    return eng::WindowBackend::Create(window, error);
+    std::unique_ptr<eng::WindowBackend> backend = eng::WindowBackend::Create(window, error);
+    if (backend && !eng::WindowBackend::ShowsAWindow()) {
+        *error = "no display available (SDL's video driver is \"" + eng::WindowBackend::VideoDriver() +
+                 "\"); use --headless or --screenshot FILE to run without one";
+        return nullptr;
+    }
+    return backend;
+}
+
+// The shipped content: beside the executable, installed, or the build tree's.
+std::string GameContentDir() {
+    std::string executableDir;
+    if (char* base = SDL_GetBasePath()) {
+        executableDir = base;
+        SDL_free(base);
+    }
+    return FindContentDir(executableDir, GAME_CONTENT_DIR);
 }
 
 // A phone may end the process at any moment once the game is in the
@@ -106,7 +123,7 @@ int RunGame(int argc, char** argv) {
     auto* window = dynamic_cast<eng::WindowBackend*>(backend.get());
 
     eng::RuntimeConfig config;
-    config.contentRoot = options.contentDir.empty() ? GAME_CONTENT_DIR : options.contentDir;
+    config.contentRoot = options.contentDir.empty() ? GameContentDir() : options.contentDir;
     config.dataDir = options.dataDir;
     config.fixedStep = !windowed;
     config.seed = options.seedGiven ? options.seed : uint64_t(SDL_GetPerformanceCounter());
