@@ -72,6 +72,7 @@ void Player::TakeScale() {
 
 void Player::WakeUp(Room* room) {
     currentRoom = room;
+    highestRoomId = 0;
     gameObject().SetActive(true);
     if (stateMachine) stateMachine->WakeUp(this);
     raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
@@ -110,7 +111,8 @@ void Player::Appear(Room* room) {
 void Player::Entered() {
     entered = true;
     GamePlay* gamePlay = GamePlay::instance();
-    if (!gamePlay || !currentRoom) return;
+    // Side rooms are numbered on their own: their 1 and 2 are not the chain's.
+    if (!gamePlay || !currentRoom || currentRoom->isTrapRoom()) return;
     if (currentRoom->roomId == 2) {
         gamePlay->OpenCollectCoinUI();
     } else if (currentRoom->roomId == 1) {
@@ -331,11 +333,14 @@ void Player::Hide(bool hide, std::optional<eng::Vec2> spot) {
     } else {
         // Only a hiding place the character is in lets it out: a fall or a
         // death beside a shut wardrobe must not run its climb-out.
-        if (Furniture* furniture = currentFurniture.get(); furniture && wasHidden) furniture->Uninteract();
+        Furniture* hidingPlace = wasHidden ? currentFurniture.get() : nullptr;
+        if (hidingPlace) hidingPlace->Uninteract();
         currentFurniture = lastScanFurniture = lastInteractedFurniture = nullptr;
         if (aura) aura->localPosition = {0, 1.4f, 0};
-        // Without a hiding place to bring the character out, it comes out at once.
-        if (stateMachine && stateMachine->currentState() == stateMachine->hideState())
+        // A hiding place brings the character out where its climb-out ends;
+        // without one, it comes out at once.
+        const bool broughtOut = hidingPlace && hidingPlace->LettingCharacterOut();
+        if (!broughtOut && stateMachine && stateMachine->currentState() == stateMachine->hideState())
             stateMachine->ChangeState(stateMachine->idleState());
     }
     if (currentRoom) currentRoom->GoDark(hidden);
