@@ -23,6 +23,7 @@
 #include "engine/storage/Storage.h"
 #include "game/GameTypes.h"
 #include "game/bot/Autopilot.h"
+#include "game/ui/PressNames.h"
 
 namespace {
 
@@ -148,7 +149,10 @@ int RunGame(int argc, char** argv) {
         if (options.autopilot) runtime.AddSystem(eng::FrameStage::Input, &autopilot);
         if (!options.inputScript.empty()) {
             eng::InputScriptError scriptError;
-            std::optional<eng::InputScript> script = eng::InputScript::Load(options.inputScript, &scriptError);
+            eng::InputScriptRules rules;
+            rules.pressNames.assign(std::begin(PressNames::kAll), std::end(PressNames::kAll));
+            rules.windowSize = backend->OutputSize();
+            std::optional<eng::InputScript> script = eng::InputScript::Load(options.inputScript, &scriptError, rules);
             if (!script) {
                 std::fprintf(stderr, "%s\n", scriptError.message.c_str());
                 return 2;
