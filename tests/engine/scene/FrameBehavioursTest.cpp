@@ -55,7 +55,7 @@ TEST(FrameBehaviours, UpdatesFollowChangesMadeDuringTheFrame) {
     struct Case {
         const char* what;
         std::function<void(Actor& a, Actor& b, Actor& c, Stage& t)> arrange;  // before the frame
-        std::function<void(Actor& a, Actor& b, Actor& c, Stage& t)> inA;           // run by a's Update
+        std::function<void(Actor& a, Actor& b, Actor& c, Stage& t)> inA;      // run by a's Update
         std::vector<std::string> thisFrame, nextFrame;
     };
     const std::vector<Case> cases = {
@@ -75,12 +75,14 @@ TEST(FrameBehaviours, UpdatesFollowChangesMadeDuringTheFrame) {
          [](Actor&, Actor& b, Actor&, Stage& t) { t.runtime.DestroyImmediate(&b.gameObject()); },
          {"a", "c"},
          {"a", "c"}},
-        {"a disables itself and b", nullptr,
+        {"a disables itself and b",
+         nullptr,
          [](Actor& a, Actor& b, Actor&, auto&) {
              a.SetEnabled(false);
              b.SetEnabled(false);
          },
-         {"a", "c"}, {"c"}},
+         {"a", "c"},
+         {"c"}},
         {"a adds d: d starts next frame",
          nullptr,
          [](Actor&, Actor&, Actor&, Stage& t) { t.AddActor("d"); },
