@@ -53,7 +53,7 @@ bool ReadBuildScenes(eng::Runtime& runtime, std::vector<std::string>* scenes, st
 std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::string* error) {
     const eng::Vec2Int size{options.width, options.height};
     if (!options.screenshot.empty()) return eng::OffscreenBackend::Create(size, error);
-    if (options.headless) return std::make_unique<eng::NullBackend>(size);
+    if (options.headless) return std::make_unique<eng::NullBackend>(size, eng::NullBackend::Records::Skip);
     eng::WindowOptions window;
     window.title = "Rooms";
     window.size = size;
