@@ -6,7 +6,7 @@ import math, random
 from mlib import Kind, Biped, OUT, EASE, EASE_OUT, EASE_IN, limb_path, teeth, glow_eye, shade, mix, fmt, lib, leg_ik, merge
 
 K = Kind("yogi")
-SKIN, SKIN_L, SKIN_D = "#6f7466", "#a3a892", "#30342c"
+SKIN, SKIN_L, SKIN_D = "#a4a696", "#d6d8c6", "#50544a"
 HAIR = "#0b0a0c"
 B = Biped(hip=1.25, torso=0.95, neck=0.26, upper=0.62, lower=0.6, hand=0.2, thigh=0.7, shin=0.68, sole=0.08,
           shoulder=(0.0, 0.9), hip_w=0.05)
