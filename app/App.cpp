@@ -19,6 +19,7 @@
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Vibration.h"
+#include "engine/storage/Storage.h"
 #include "game/GameTypes.h"
 #include "game/bot/Autopilot.h"
 
@@ -58,12 +59,20 @@ std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::str
     return eng::WindowBackend::Create(window, error);
 }
 
+// A phone may end the process at any moment once the game is in the
+// background: what was saved must be on disk before that.
+bool MayEndSoon(const SDL_Event& event) {
+    return event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND ||
+           event.type == SDL_APP_TERMINATING || event.type == SDL_QUIT;
+}
+
 // Hands the window's events to the input stage; true when the window closes.
-bool PollEvents(eng::InputSystem& input) {
+bool PollEvents(eng::InputSystem& input, eng::Runtime& runtime) {
     SDL_Event event;
     bool quit = false;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) quit = true;
+        if (MayEndSoon(event)) runtime.storage().Flush();
         input.HandleEvent(event);
     }
     return quit;
@@ -141,7 +150,7 @@ int RunGame(int argc, char** argv) {
         uint64_t last = SDL_GetPerformanceCounter();
         const double frequency = double(SDL_GetPerformanceFrequency());
         while (options.frames == 0 || framesRun < options.frames) {
-            if (windowed && PollEvents(input)) break;
+            if (windowed && PollEvents(input, runtime)) break;
             if (!options.screenshot.empty() && framesRun + 1 == options.frames)
                 renderSystem.RequestScreenshot(options.screenshot);
             const uint64_t now = SDL_GetPerformanceCounter();

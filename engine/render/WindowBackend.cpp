@@ -20,6 +20,15 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     backend->logicalSize_ = options.size;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
     backend->videoStarted_ = true;
+    // With no display SDL falls back to drivers that open no window at all;
+    // a windowed start there would run unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        if (error)
+            *error = "no display available (SDL's video driver is \"" + driver +
+                     "\"); use --headless or --screenshot FILE to run without one";
+        return nullptr;
+    }
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) return fail("cannot start SDL_ttf");
     backend->ttfStarted_ = true;

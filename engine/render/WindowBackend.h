@@ -18,7 +18,8 @@ struct WindowOptions {
 class WindowBackend : public RenderBackend {
 public:
     // Starts SDL's video subsystem (stopped again by the destructor). nullptr
-    // and the reason on failure, e.g. when there is no display.
+    // and the reason on failure, e.g. when there is no display (SDL's
+    // fallback drivers that show no window count as none).
     static std::unique_ptr<WindowBackend> Create(const WindowOptions& options, std::string* error);
     ~WindowBackend() override;
 
