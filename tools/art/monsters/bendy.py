@@ -35,7 +35,8 @@ def cracks(s, rng, box, n=4, raw=True):
 def _(s):
     s.path("M-22,8 C-30,-20 -36,-60 -32,-88 C-26,-102 24,-102 30,-88 C34,-60 28,-20 22,8 Z", fill=plaster(s, 30, -90, -30, 0), stroke=OUT, sw=3)
     # a chunk of plaster gone: the raw inside
-    s.path("M-6,-70 C4,-78 20,-74 22,-60 C24,-46 10,-40 0,-46 C-10,-52 -12,-62 -6,-70 Z", fill=RAW, stroke=OUT, sw=2)
+    s.poly([(-8, -72), (2, -66), (10, -78), (14, -64), (24, -62), (16, -54), (20, -42), (8, -48), (-2, -40), (-2, -52), (-12, -58), (-4, -62)],
+           fill=RAW, stroke=OUT, sw=2)
     s.path("M0,-66 C6,-64 12,-58 14,-52", stroke="#c04030", sw=1.5)
     cracks(s, random.Random(121), (-24, -96, 20, -10), 5)
 
