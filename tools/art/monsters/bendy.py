@@ -159,8 +159,8 @@ K.anim("idle", 2.4).sample(idle, 24)
 
 def run(u):
     w = 2 * math.pi * u
-    fx, fy = gait(u, 0.0, 1.2, 0.26, B.sole, 0.5)
-    bx, by = gait(u, 0.5, 1.2, 0.26, B.sole, 0.5)
+    fx, fy = gait(u, 0.0, 0.9, 0.24, B.sole, 0.5)
+    bx, by = gait(u, 0.5, 0.9, 0.24, B.sole, 0.5)
     sw = math.sin(w)
     p = merge(body(lean=-24, neck=-50 + 10 * math.sin(2 * w), arms=(-30 + 50 * sw, -70, -30 - 50 * sw, -70)),
               B.legs(0, -0.14 - 0.08 * (0.5 + 0.5 * math.cos(2 * w)), (fx, fy), (bx, by), 10 * sw, -10 * sw, knee=-1))
@@ -179,7 +179,7 @@ a.key(1.0, stand(), EASE)
 INFO = """Pivot: feet (root on the floor). Size: about 1.4 wide by 3.0 high (the head lolls at 2.8).
 Facing: +x at scale 1.
 Animations: `idle` loops (2.4 s: it stands with the head on its shoulder, which snaps upright now and then), `run` loops (`runAnim`,
-knees bending backwards, ground speed about 2 units/s at speed 1), `attack` once (`attackAnim`, 1.0 s: arms flung back, then lashed
+knees bending backwards, ground speed about 3 units/s at speed 1), `attack` once (`attackAnim`, 1.0 s: arms flung back, then lashed
 forward onto the character, "hit" at 0.35 s).
 Events: "step" twice in each `run` cycle; "hit" in `attack`.
 Statue: `content/sprites/monsters/bendy/statue.svg`, a separate picture for the `statue` object: 1.4 wide by 3.0 high, pivot at its

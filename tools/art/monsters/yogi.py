@@ -188,7 +188,7 @@ INFO = """Pivot: feet (root on the floor; hands and feet on the floor, the body 
 Size: about 2.1 long by 1.6 high.
 Facing: +x at scale 1 (the head leads).
 Animations: `idle` loops (2.4 s: it breathes, the upside-down head twitching round), `run` loops (`runAnim`, played at speed 1.5; a crab-like
-scuttle on hands and feet, ground speed about 1.4 units/s at speed 1), `attack` once (`attackAnim`, played at speed 0.8: rears and slams,
+scuttle on hands and feet, ground speed about 1.5 units/s at speed 1, 2.3 at 1.5), `attack` once (`attackAnim`, played at speed 0.8: rears and slams,
 "hit" at 0.3 (knocks the character down), 0.7, 1.1, 1.5 (blows) and 1.95 s (the fifth, which kills); 2.6 s long, 3.25 s at that speed).
 Events: "step" twice in each `run` cycle; "hit" five times in `attack`.
 The drop from the ceiling and the rise are moved by its states (the picture's lift); no animation is needed for them.
