@@ -19,7 +19,9 @@ Written by `python3 tools/art/monsters.py content` (see tools/art/README.md);
 this file by `python3 tools/art/monsters.py --manifest`. World units: the
 character stands about 2.6 high. Every skeleton faces +x at scale 1 and its
 root bone is its pivot. Durations are at speed 1; loops are marked where the
-monster's states play them looping."""
+monster's states play them looping. The setup pose (what shows before any
+animation is played, e.g. a spider waiting out its appear delay) is the first
+frame of `idle` (Halt: `run`), not the bare rig."""
 
 
 def available():
