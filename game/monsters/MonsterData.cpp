@@ -7,10 +7,18 @@ std::string MonsterData::Problem() const {
         const char* field;
         float value;
     } nonNegative[] = {
-        {"appearDelay", appearDelay},    {"moveSpeed", moveSpeed},   {"damage", damage},
-        {"avoidDist", avoidDist},        {"attackDist", attackDist}, {"chaseRepathTime", chaseRepathTime},
-        {"idleTime", idleTime.x},        {"idleTime", idleTime.y},   {"idleTime1", idleTime1},
-        {"leapLaunchSpeed", leapLaunchSpeed.x}, {"leapLaunchSpeed", leapLaunchSpeed.y}, {"leapRate", leapRate},
+        {"appearDelay", appearDelay},
+        {"moveSpeed", moveSpeed},
+        {"damage", damage},
+        {"avoidDist", avoidDist},
+        {"attackDist", attackDist},
+        {"chaseRepathTime", chaseRepathTime},
+        {"idleTime", idleTime.x},
+        {"idleTime", idleTime.y},
+        {"idleTime1", idleTime1},
+        {"leapLaunchSpeed", leapLaunchSpeed.x},
+        {"leapLaunchSpeed", leapLaunchSpeed.y},
+        {"leapRate", leapRate},
     };
     if (goThroughDoor < 0) return "goThroughDoor: is negative";
     for (const auto& entry : nonNegative) {

@@ -54,8 +54,7 @@ void MonsterStateMachine::Release() {
     animCompleteCallback_ = nullptr;
 }
 
-MonsterStateMachine::AnimHandle MonsterStateMachine::PlayAnim(const std::string& animName, bool loop,
-                                                              float timeScale) {
+MonsterStateMachine::AnimHandle MonsterStateMachine::PlayAnim(const std::string& animName, bool loop, float timeScale) {
     eng::SkeletonAnimation* anim = skeleton.get();
     if (!anim || animName.empty()) return nullptr;
     AnimHandle entry = anim->SetAnimation(animName, loop);

@@ -42,7 +42,8 @@ public:
 
     AnimHandle PlayAnim(const std::string& animName, bool loop, float timeScale);
     // The action replaces the completion action of every animation still playing.
-    AnimHandle PlayAnim(const std::string& animName, bool loop, float timeScale, std::function<void()> completeCallback);
+    AnimHandle PlayAnim(const std::string& animName, bool loop, float timeScale,
+                        std::function<void()> completeCallback);
     // Every registered handler hears every named event of the skeleton.
     void AddHandleEvent(EventHandler handler);
     const eng::SkeletonEvent* FindEvtDt(const std::string& evtName) const;

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/rush/Rush.h"
 
 void RegisterMonsterTypes() {
     using eng::RegisterComponent;
@@ -12,4 +13,5 @@ void RegisterMonsterTypes() {
     eng::AssetLibrary::RegisterDataType<MonsterData>("MonsterData");
 
     // The kinds, one line each.
+    RegisterComponent<Rush>("Rush");
 }

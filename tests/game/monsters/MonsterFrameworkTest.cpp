@@ -5,9 +5,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/SequenceWait.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/MonsterTestKit.h"
 #include "game/player/Player.h"
 #include "game/world/Room.h"
-#include "game/monsters/MonsterTestKit.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -166,7 +166,8 @@ TEST_F(Framework, TheHidingStateCallsBackOnceAfterItsTimeAndNeverWithNone) {
     m.Init(room);
     MonsterStateMachine& machine = *m.stateMachine;
     int calls = 0;
-    machine.hidingState()->SetData(0.5f, [&calls] { ++calls; }, true);
+    machine.hidingState()->SetData(
+        0.5f, [&calls] { ++calls; }, true);
     machine.ChangeState(machine.hidingState());
     EXPECT_FALSE(m.gfx()->activeSelf()) << "out of sight";
     game.Step(29);
@@ -178,7 +179,8 @@ TEST_F(Framework, TheHidingStateCallsBackOnceAfterItsTimeAndNeverWithNone) {
     machine.ChangeState(machine.chaseState());
     EXPECT_TRUE(m.gfx()->activeSelf()) << "shown again on leaving";
 
-    machine.hidingState()->SetData(0, [&calls] { ++calls; }, false);
+    machine.hidingState()->SetData(
+        0, [&calls] { ++calls; }, false);
     machine.ChangeState(machine.hidingState());
     game.Step(120);
     EXPECT_EQ(calls, 1) << "a hide time of 0 is a waiting room";
