@@ -1,5 +1,6 @@
 #include "game/world/GamePlay.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/nav/NavGrid.h"
@@ -45,8 +46,14 @@ void GamePlay::Awake() {
     SpawnFromStart();
 }
 
+void GamePlay::MonsterAppeared(EMonster kind) {
+    if (kind == EMonster::None) return;
+    if (std::find(monstersMet.begin(), monstersMet.end(), kind) == monstersMet.end()) monstersMet.push_back(kind);
+}
+
 void GamePlay::SpawnFromStart() {
     boosterUIOpened = false;
+    monstersMet.clear();
     noInterAdPlease = false;
     if (SoundManager* sound = SoundManager::instance()) sound->ClearLoopSfxs();
 

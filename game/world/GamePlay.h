@@ -90,6 +90,9 @@ public:
     int32_t coinCollected = 0;
     bool boosterUIOpened = false;
     bool noInterAdPlease = false;
+    // Every kind that has appeared in this run, in order of first appearance.
+    std::vector<EMonster> monstersMet;
+    void MonsterAppeared(EMonster kind);
 
     int32_t totalRooms() const { return totalRooms_; }
 
