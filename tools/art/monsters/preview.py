@@ -139,6 +139,7 @@ def main():
     ap.add_argument("--flip", action="store_true")
     ap.add_argument("--player", action="store_true", help="the character in its idle pose at the left, for size")
     ap.add_argument("--width", type=int, default=1400)
+    ap.add_argument("--view", default=None, help="x0,y0,x1,y1: a box of the room in world units to zoom on")
     a = ap.parse_args()
     skel = json.load(open(os.path.join(a.content, "skeletons", a.skeleton + ".json")))
     frames = []
@@ -154,7 +155,7 @@ def main():
             ts = [float(v) for v in times.split(",")]
         else:
             n = int(times)
-            ts = [dur * i / max(1, n) for i in range(n)]
+            ts = [dur * i / n for i in range(n)] if n > 0 else [0.0]
         frames += [(name, anim, t) for t in ts]
     n = len(frames)
     x0 = a.x if a.x is not None else -a.step * (n - 1) / 2
@@ -168,7 +169,12 @@ def main():
     room = os.path.join(a.content, "sprites", "rooms", a.room + ".svg")
     bg = open(room).read()
     bg_inner = bg[bg.index(">", bg.index("<svg")) + 1: bg.rindex("</svg>")]
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="1200" viewBox="0 0 2000 1200">{bg_inner}'
+    vb, vw, vh = "0 0 2000 1200", 2000, 1200
+    if a.view:
+        x0v, y0v, x1v, y1v = [float(v) for v in a.view.split(",")]
+        vw, vh = (x1v - x0v) * 100, (y1v - y0v) * 100
+        vb = f"{(x0v + 10) * 100:.0f} {(5.4 - y1v) * 100:.0f} {vw:.0f} {vh:.0f}"
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{vw:.0f}" height="{vh:.0f}" viewBox="{vb}">{bg_inner}'
            f'<rect x="0" y="0" width="2000" height="1200" fill="#05060a" opacity="{a.dark}"/>'
            + "\n".join(body) +
            f'<rect x="0" y="0" width="2000" height="1200" fill="#05060a" opacity="{a.dark * 0.6:.3f}"/></svg>')

@@ -119,7 +119,7 @@ B.bones(K, parent="body")
 for n in ("puddle", "torso", "head", "upper_arm", "lower_arm", "hand", "thigh", "shin", "foot"):
     K.att(n)
 BACK = [0.55, 0.55, 0.6]
-K.slot("puddle", "puddle", "puddle")
+K.slot("puddle", "puddle", "puddle", [1, 1, 1, 0])   # seen only while it rises
 K.slot("handBack", "handBack", "hand", BACK)
 K.slot("lowerArmBack", "lowerArmBack", "lower_arm", BACK)
 K.slot("upperArmBack", "upperArmBack", "upper_arm", BACK)
@@ -143,8 +143,7 @@ def body(lean=-14, neck=12, breath=0.0, arms=(8, 10, 14, 12), hand=6):
     return {"torso": {"rot": lean + 2 * breath, "sy": 1 + 0.02 * breath},
             "neck": {"rot": neck - 3 * breath},
             "upperArmFront": {"rot": fu - lean}, "lowerArmFront": {"rot": fl}, "handFront": {"rot": hand},
-            "upperArmBack": {"rot": bu - lean}, "lowerArmBack": {"rot": bl}, "handBack": {"rot": hand},
-            "puddle": {"sx": 0.0001, "sy": 0.0001}}
+            "upperArmBack": {"rot": bu - lean}, "lowerArmBack": {"rot": bl}, "handBack": {"rot": hand}}
 
 
 def stand(breath=0.0, **k):
@@ -191,6 +190,7 @@ def appear():
                                                       "neck": {"rot": 50}, "torso": {"rot": -40}}), EASE)
     a.key(1.45, merge(stand(arms=(30, 60, 40, 50), neck=-30, lean=-4), {"body": {"sx": 0.97, "sy": 1.06}, "puddle": {"sx": 0.9, "sy": 0.9}}), EASE_OUT)
     a.key(2.0, stand(), EASE)
+    a.color("puddle", 0, [1, 1, 1, 1]).color("puddle", 1.5, [1, 1, 1, 1]).color("puddle", 2.0, [1, 1, 1, 0])
     return a
 
 
