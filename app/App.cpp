@@ -146,6 +146,7 @@ int RunGame(int argc, char** argv) {
         eng::RenderSystem renderSystem(*backend);
         runtime.AddSystem(eng::FrameStage::Render, &renderSystem);
         Autopilot autopilot;
+        autopilot.SetPassive(options.passive);
         if (options.autopilot) runtime.AddSystem(eng::FrameStage::Input, &autopilot);
         if (!options.inputScript.empty()) {
             eng::InputScriptError scriptError;

@@ -526,6 +526,7 @@ void Player::Ded(EMonster monster) {
     if (dead_) return;
     dead_ = true;
     ++deaths;
+    killedBy = monster;
     GamePlay* gamePlay = GamePlay::instance();
     if (gamePlay && gamePlay->pepsiUI) gamePlay->pepsiUI->Open(monster, highestRoomId);
     if (stateMachine) stateMachine->ChangeState(stateMachine->dieState());

@@ -9,6 +9,7 @@
 #include "engine/scene/Singleton.h"
 #include "engine/time/Random.h"
 #include "game/core/Enums.h"
+#include "game/monsters/MonsterTemplate.h"
 #include "game/world/GameData.h"
 #include "game/world/RoomGroup.h"
 
@@ -39,8 +40,9 @@ public:
     eng::Ref<eng::TextRenderer> collectedCoinText;
     eng::Vec2 startPos;
     eng::Ref<eng::NavGrid> navGrid;
-    eng::Template<Monster> spiderPrefab, screechPrefab, rushPrefab, ambushPrefab, eyesPrefab, haltPrefab, seekPrefab,
-        figurePrefab, yogiPrefab;
+    // Which template serves which kind of room monster, and which kinds come on
+    // their room's first frame.
+    std::vector<MonsterTemplate> monsterTemplates;
     std::vector<eng::Template<PickableItem>> pickableItemPrefabs;
     std::vector<eng::Template<VisibleItem>> visibleItemPrefabs;
     eng::Ref<HitScreen> hitScreen;
@@ -63,15 +65,7 @@ public:
         eng::Field{"collectedCoinText", &GamePlay::collectedCoinText},
         eng::Field{"startPos", &GamePlay::startPos},
         eng::Field{"navGrid", &GamePlay::navGrid},
-        eng::Field{"spiderPrefab", &GamePlay::spiderPrefab},
-        eng::Field{"screechPrefab", &GamePlay::screechPrefab},
-        eng::Field{"rushPrefab", &GamePlay::rushPrefab},
-        eng::Field{"ambushPrefab", &GamePlay::ambushPrefab},
-        eng::Field{"eyesPrefab", &GamePlay::eyesPrefab},
-        eng::Field{"haltPrefab", &GamePlay::haltPrefab},
-        eng::Field{"seekPrefab", &GamePlay::seekPrefab},
-        eng::Field{"figurePrefab", &GamePlay::figurePrefab},
-        eng::Field{"yogiPrefab", &GamePlay::yogiPrefab},
+        eng::Field{"monsterTemplates", &GamePlay::monsterTemplates},
         eng::Field{"pickableItemPrefabs", &GamePlay::pickableItemPrefabs},
         eng::Field{"visibleItemPrefabs", &GamePlay::visibleItemPrefabs},
         eng::Field{"hitScreen", &GamePlay::hitScreen},
@@ -97,6 +91,9 @@ public:
     int32_t coinCollected = 0;
     bool boosterUIOpened = false;
     bool noInterAdPlease = false;
+    // Every kind that has appeared in this run, in order of first appearance.
+    std::vector<EMonster> monstersMet;
+    void MonsterAppeared(EMonster kind);
 
     int32_t totalRooms() const { return totalRooms_; }
 
@@ -122,6 +119,8 @@ public:
 
     // Templates and pools.
     const eng::GameObject* GetMonsterPrefab(EMonster monsterType) const;
+    bool MonsterStartsOnFirstFrame(EMonster monsterType) const;
+    std::string MissingContent() const override;
     PickableItem* GetPickableItem(EPickable itemType) const;
     VisibleItem* GetVisibleItem(EPickable itemType) const;
 
