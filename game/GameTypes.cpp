@@ -14,6 +14,7 @@
 #include "game/furniture/VisibleConsumable.h"
 #include "game/furniture/VisibleItem.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterTypes.h"
 #include "game/player/DungeonPlayerController.h"
 #include "game/player/FlashLight.h"
 #include "game/player/InputManager.h"
@@ -100,8 +101,7 @@ void RegisterGameTypes() {
     RegisterComponent<VisibleCoin>("VisibleCoin");
 
     // monsters
-    RegisterComponent<Monster>("Monster");
-    eng::AssetLibrary::RegisterDataType<MonsterData>("MonsterData");
+    RegisterMonsterTypes();
 
     // ui
     RegisterUiAnimationTypes();

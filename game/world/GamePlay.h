@@ -8,6 +8,7 @@
 #include "engine/scene/SceneEvent.h"
 #include "engine/scene/Singleton.h"
 #include "game/core/Enums.h"
+#include "game/monsters/MonsterTemplate.h"
 #include "game/world/GameData.h"
 #include "game/world/RoomGroup.h"
 
@@ -38,8 +39,9 @@ public:
     eng::Ref<eng::TextRenderer> collectedCoinText;
     eng::Vec2 startPos;
     eng::Ref<eng::NavGrid> navGrid;
-    eng::Template<Monster> spiderPrefab, screechPrefab, rushPrefab, ambushPrefab, eyesPrefab, haltPrefab, seekPrefab,
-        figurePrefab, yogiPrefab;
+    // Which template serves which kind of room monster, and which kinds come on
+    // their room's first frame.
+    std::vector<MonsterTemplate> monsterTemplates;
     std::vector<eng::Template<PickableItem>> pickableItemPrefabs;
     std::vector<eng::Template<VisibleItem>> visibleItemPrefabs;
     eng::Ref<HitScreen> hitScreen;
@@ -62,15 +64,7 @@ public:
         eng::Field{"collectedCoinText", &GamePlay::collectedCoinText},
         eng::Field{"startPos", &GamePlay::startPos},
         eng::Field{"navGrid", &GamePlay::navGrid},
-        eng::Field{"spiderPrefab", &GamePlay::spiderPrefab},
-        eng::Field{"screechPrefab", &GamePlay::screechPrefab},
-        eng::Field{"rushPrefab", &GamePlay::rushPrefab},
-        eng::Field{"ambushPrefab", &GamePlay::ambushPrefab},
-        eng::Field{"eyesPrefab", &GamePlay::eyesPrefab},
-        eng::Field{"haltPrefab", &GamePlay::haltPrefab},
-        eng::Field{"seekPrefab", &GamePlay::seekPrefab},
-        eng::Field{"figurePrefab", &GamePlay::figurePrefab},
-        eng::Field{"yogiPrefab", &GamePlay::yogiPrefab},
+        eng::Field{"monsterTemplates", &GamePlay::monsterTemplates},
         eng::Field{"pickableItemPrefabs", &GamePlay::pickableItemPrefabs},
         eng::Field{"visibleItemPrefabs", &GamePlay::visibleItemPrefabs},
         eng::Field{"hitScreen", &GamePlay::hitScreen},
@@ -118,6 +112,8 @@ public:
 
     // Templates and pools.
     const eng::GameObject* GetMonsterPrefab(EMonster monsterType) const;
+    bool MonsterStartsOnFirstFrame(EMonster monsterType) const;
+    std::string MissingContent() const override;
     PickableItem* GetPickableItem(EPickable itemType) const;
     VisibleItem* GetVisibleItem(EPickable itemType) const;
 

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace eng {
+class GameObject;
+}
+
+// The monster's side of its path-finding agent: the few operations the
+// framework relies on. Without an agent every query answers as a monster
+// standing still at its own position, and requests do nothing.
+class MonsterAgent {
+public:
+    // Looks for the agent on the monster's object.
+    void Find(eng::GameObject& owner);
+    // Whether an object (a template, too) carries an agent.
+    static bool FoundOn(const eng::GameObject& owner);
+    bool present() const { return present_; }
+
+    void RequestPath(eng::Vec2 from, eng::Vec2 to);
+    void SetFollowing(bool on);
+    void SetMaxSpeed(float speed);
+    eng::Vec2 desiredVelocity() const;
+    eng::Vec2 velocity() const;
+    eng::Vec2 position(eng::Vec2 fallback) const;
+    bool reachedEndOfPath() const;
+
+private:
+    bool present_ = false;
+};
