@@ -14,7 +14,7 @@ struct Step {
     int dx, dy;
     float cost;
 };
-constexpr Step kSteps[8] = {{1, 0, 1},         {-1, 0, 1},         {0, 1, 1},         {0, -1, 1},
+constexpr Step kSteps[8] = {{1, 0, 1},         {-1, 0, 1},         {0, 1, 1},          {0, -1, 1},
                             {1, 1, kDiagonal}, {-1, 1, kDiagonal}, {1, -1, kDiagonal}, {-1, -1, kDiagonal}};
 
 // Min-heap on the estimate; among equal estimates the later-pushed cell

@@ -14,7 +14,8 @@ void AppearState_Rush::Enter() {
     }
     MonHidingState* hiding = stateMachine.hidingState();
     if (!hiding) return;
-    hiding->SetData(monData.appearDelay, [this] { BeginChase(); }, true);
+    hiding->SetData(
+        monData.appearDelay, [this] { BeginChase(); }, true);
     stateMachine.ChangeState(hiding);
 }
 

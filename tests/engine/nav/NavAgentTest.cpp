@@ -37,8 +37,8 @@ TEST_F(NavAgentMoves, WalksItsPathAtMaximumSpeedAndStopsAtTheEnd) {
     EXPECT_NEAR(moved.Length(), 3.0f / 60.0f, 1e-3f);
     EXPECT_NEAR(agent.velocity().Length(), 3, 1e-2f);
 
-    const float length = (map.origin + Vec2{2.5f, 3.5f} - map.start).Length() +
-                         (map.goal - (map.origin + Vec2{2.5f, 3.5f})).Length();
+    const float length =
+        (map.origin + Vec2{2.5f, 3.5f} - map.start).Length() + (map.goal - (map.origin + Vec2{2.5f, 3.5f})).Length();
     const int frames = int(std::ceil(length / 3.0f * 60.0f)) + 1;
     Frames(frames);
     EXPECT_TRUE(agent.reachedEndOfPath());

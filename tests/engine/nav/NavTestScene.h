@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "../physics/PhysicsTestScene.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "../physics/PhysicsTestScene.h"
 
 // A physics scene with navigation grids of 1-unit cells over maps drawn as
 // text: the first line is the back (highest y), '#' a wall cell (a collider
