@@ -20,12 +20,19 @@
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
 #include "game/player/VJoystick.h"
+#include "game/services/BridgeController.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/MAXManager.h"
+#include "game/services/MAX_BannerAds.h"
+#include "game/services/MAX_InterAds.h"
+#include "game/services/MAX_RewardAds.h"
 #include "game/ui/FakeLoad.h"
 #include "game/ui/HitScreen.h"
 #include "game/ui/JumpScare.h"
 #include "game/ui/NotifiItemManager.h"
 #include "game/ui/PepsiUI.h"
 #include "game/ui/PlayBtn.h"
+#include "game/ui/PlayText.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/UiAnimationTypes.h"
 #include "game/world/BackwardDoor.h"
@@ -104,6 +111,13 @@ void RegisterGameTypes() {
     eng::AssetLibrary::RegisterDataType<MonsterData>("MonsterData");
 
     // ui
+    RegisterComponent<VELD::BridgeController>("BridgeController");
+    RegisterComponent<VELD::MAXManager>("MAXManager");
+    RegisterComponent<VELD::MAX_InterAds>("MAX_InterAds");
+    RegisterComponent<VELD::MAX_RewardAds>("MAX_RewardAds");
+    RegisterComponent<VELD::MAX_BannerAds>("MAX_BannerAds");
+    RegisterComponent<VELD::FirebaseManager>("FirebaseManager");
+
     RegisterUiAnimationTypes();
     RegisterComponent<FakeLoad>("FakeLoad");
     RegisterComponent<PlayBtn>("PlayBtn");
@@ -111,6 +125,9 @@ void RegisterGameTypes() {
     RegisterComponent<HitScreen>("HitScreen");
     RegisterComponent<JumpScare>("JumpScare");
     RegisterComponent<PepsiUI>("PepsiUI");
+    RegisterComponent<PlayText>("PlayText");
+    methods.Register<PlayText>("_Play", &PlayText::_Play);
+    methods.Register<PlayText>("_Disable", &PlayText::_Disable);
     RegisterComponent<SettingsUI>("SettingsUI");
     methods.Register<SettingsUI>("Open", &SettingsUI::Open);
 }

@@ -27,7 +27,8 @@ int Executor::DrainMain() {
         main_->running.swap(main_->pending);
     }
     const int count = int(main_->running.size());
-    for (Work& work : main_->running) work();
+    for (Work& work : main_->running)
+        work();
     main_->running.clear();
     return count;
 }

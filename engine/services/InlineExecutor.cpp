@@ -6,7 +6,8 @@ void InlineExecutor::Flush() {
     while (!queue_.empty()) {
         std::vector<Work> batch;
         batch.swap(queue_);
-        for (Work& work : batch) work();
+        for (Work& work : batch)
+            work();
     }
 }
 
