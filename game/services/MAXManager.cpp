@@ -26,7 +26,8 @@ void MAXManager::Awake() {
     ReadSettings();
     if (!network_) {
         eng::Storage& storage = eng::Runtime::Current().storage();
-        network_ = std::make_unique<eng::LocalAdNetwork>(storage.folder().FileIn(kConfigFile), eng::Services::executor());
+        network_ =
+            std::make_unique<eng::LocalAdNetwork>(storage.folder().FileIn(kConfigFile), eng::Services::executor());
     }
 }
 

@@ -26,10 +26,8 @@ public:
     float lifeTime = 0;
 
     static constexpr auto fields = std::tuple{
-        eng::Field{"content", &PlayText::content},
-        eng::Field{"text", &PlayText::text},
-        eng::Field{"bgImage", &PlayText::bgImage},
-        eng::Field{"canvasGroup", &PlayText::canvasGroup},
+        eng::Field{"content", &PlayText::content},   eng::Field{"text", &PlayText::text},
+        eng::Field{"bgImage", &PlayText::bgImage},   eng::Field{"canvasGroup", &PlayText::canvasGroup},
         eng::Field{"lifeTime", &PlayText::lifeTime},
     };
 

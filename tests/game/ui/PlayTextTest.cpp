@@ -86,8 +86,7 @@ TEST_F(TypedLine, EveryStepKeepsTheTagsBalancedAndTypesOnlyVisibleCharacters) {
         game.Step();
         if (shown.empty() || shown.back() != text->text) shown.push_back(text->text);
     }
-    const std::vector<std::string> expected = {"<color=red>a</color>",
-                                               "<color=red>a</color><color=red>b</color>",
+    const std::vector<std::string> expected = {"<color=red>a</color>", "<color=red>a</color><color=red>b</color>",
                                                "<color=red>a</color><color=red>b</color>c"};
     EXPECT_EQ(shown, expected);
 }

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/scene/FieldIO.h"
+
+// Asked once, on the first launch: may the game send analytics and show
+// personalised ads. The answer is stored and can be changed in the settings.
+class ConsentUI : public eng::Behaviour {
+public:
+    static constexpr auto fields = std::tuple{};
+
+    static bool Answered();
+    static void Answer(bool accept);
+
+    void Awake() override;
+    void _Accept();
+    void _Decline();
+};
