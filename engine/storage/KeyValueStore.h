@@ -40,6 +40,8 @@ public:
     bool Save();
 
     const std::string& FilePath() const { return filePath_; }
+    // Every stored value by key (for reports).
+    const nlohmann::json& All() const { return values_; }
 
 private:
     const nlohmann::json* Find(std::string_view key) const;

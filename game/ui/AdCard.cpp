@@ -23,6 +23,7 @@ void AdCard::Show(bool on) {
 void AdCard::Update() {
     eng::LocalAdNetwork* network = eng::LocalAdNetwork::Current();
     const bool on = network && network->showing();
+    eng::SetActive(banner, network && network->bannerVisible());
     Show(on);
     if (!on) return;
     network->Tick(eng::Time::Current().unscaledDeltaTime());

@@ -8,11 +8,18 @@
 #include "game/ui/GameSettings.h"
 
 bool ConsentUI::Answered() {
-    return eng::Runtime::Current().storage().settings().GetInt(GameSettings::kConsentAsked, 0) == 1;
+    return AnsweredIn(eng::Runtime::Current().storage().settings());
 }
 
 void ConsentUI::Answer(bool accept) {
-    eng::KeyValueStore& store = eng::Runtime::Current().storage().settings();
+    AnswerIn(eng::Runtime::Current().storage().settings(), accept);
+}
+
+bool ConsentUI::AnsweredIn(eng::KeyValueStore& store) {
+    return store.GetInt(GameSettings::kConsentAsked, 0) == 1;
+}
+
+void ConsentUI::AnswerIn(eng::KeyValueStore& store, bool accept) {
     store.SetInt(VELD::FirebaseManager::kConsentKey, accept ? 1 : 0);
     store.SetInt(VELD::MAXManager::kConsentKey, accept ? 1 : 0);
     store.SetInt(GameSettings::kConsentAsked, 1);

@@ -9,10 +9,11 @@ public:
     eng::Color batteryColor{0.3f, 0.9f, 0.35f, 1};
     eng::Color stockColor{1, 1, 1, 1};
 
-    static constexpr auto fields = std::tuple_cat(ItemButtonUI::fields, std::tuple{
-                                                                            eng::Field{"batteryColor", &FlashLightUI::batteryColor},
-                                                                            eng::Field{"stockColor", &FlashLightUI::stockColor},
-                                                                        });
+    static constexpr auto fields =
+        std::tuple_cat(ItemButtonUI::fields, std::tuple{
+                                                 eng::Field{"batteryColor", &FlashLightUI::batteryColor},
+                                                 eng::Field{"stockColor", &FlashLightUI::stockColor},
+                                             });
 
     bool update = false;
 

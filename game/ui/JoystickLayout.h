@@ -16,7 +16,7 @@ public:
 
     static constexpr auto fields = std::tuple{
         eng::Field{"area", &JoystickLayout::area},           eng::Field{"graphic", &JoystickLayout::graphic},
-        eng::Field{"images", &JoystickLayout::images},         eng::Field{"sizes", &JoystickLayout::sizes},
+        eng::Field{"images", &JoystickLayout::images},       eng::Field{"sizes", &JoystickLayout::sizes},
         eng::Field{"opacities", &JoystickLayout::opacities},
     };
 
