@@ -121,6 +121,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
     app.add_option("--input-script", options.inputScript, "Replay the input steps of this file");
     app.add_option("--report", options.report, "Write a JSON report of the run's state at exit");
     app.add_option("--content", options.contentDir, "The content folder (default: the game's own)");
+    app.add_option("--consent", options.consent,
+                   "Answer to the first launch's consent screen: accept, decline or ask (default: ask in a window, "
+                   "decline headless and offscreen)")
+        ->check(CLI::IsMember({"accept", "decline", "ask"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -145,6 +149,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
         return std::nullopt;
     }
     options.seedGiven = app.count("--seed") > 0;
+    if (options.consent.empty()) options.consent = options.headless || !options.screenshot.empty() ? "decline" : "ask";
     if (options.screenshot.empty() == false && options.frames == 0) options.frames = 120;
     return options;
 }
