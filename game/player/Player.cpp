@@ -14,8 +14,7 @@
 #include "game/monsters/Monster.h"
 #include "game/player/FlashLight.h"
 #include "game/player/StateMachine.h"
-#include "game/ui/HitScreen.h"
-#include "game/ui/PepsiUI.h"
+#include "game/services/FirebaseManager.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 #include "game/world/Tuning.h"
@@ -497,7 +496,7 @@ void Player::GetHit(float damage, float, EMonster monster) {
     SoundManager* sound = SoundManager::instance();
     if (gamePlay && sound) sound->PlayRndSfx(0, 0.4f, gamePlay->data().playerGetHits);
     if (stateMachine) stateMachine->ChangeState(stateMachine->getHitState());
-    if (gamePlay && gamePlay->hitScreen) gamePlay->hitScreen->Hit(damage / 100);
+    onHit.Raise(damage / 100);
     currentHealth_ -= damage;
     if (onHealthChanged.HasListeners()) onHealthChanged.Raise(-damage, currentHealth_);
     if (sound) sound->Vibrate(30);
@@ -523,16 +522,17 @@ void Player::Ded(EMonster monster) {
     if (dead_) return;
     dead_ = true;
     ++deaths;
-    GamePlay* gamePlay = GamePlay::instance();
-    if (gamePlay && gamePlay->pepsiUI) gamePlay->pepsiUI->Open(monster, highestRoomId);
+    killedBy = monster;
+    const std::string roomName = currentRoom ? currentRoom->gameObject().name : "";
+    Analytics::Log("player_die", {{"causedby", std::string(eng::EnumName(monster))}, {"roomName", roomName}});
+    onDeath.Raise(monster, highestRoomId);
     if (stateMachine) stateMachine->ChangeState(stateMachine->dieState());
     eng::SetActive(bloodPuddle, true);
     PlayGameClip(&GameData::playerFlesh, 0.8f);
 }
 
 void Player::Fall2Pepsi(float faceX) {
-    GamePlay* gamePlay = GamePlay::instance();
-    if (gamePlay && gamePlay->hitScreen) gamePlay->hitScreen->Hit(1);
+    onHit.Raise(1);
     if (stateMachine) {
         stateMachine->fall2PepsiState()->SetData(faceX);
         stateMachine->ChangeState(stateMachine->fall2PepsiState());
