@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "engine/scene/EnumInfo.h"
+
 namespace {
 
 bool ParseSize(const std::string& text, int* width, int* height) {
@@ -21,6 +23,43 @@ bool ParseSize(const std::string& text, int* width, int* height) {
     }
 }
 
+// A kind by its short name (rush, figure, seek...), its full name, or "all".
+bool ParsePassive(const std::string& text, std::vector<EMonster>* out) {
+    static const struct {
+        const char* name;
+        EMonster kind;
+    } shortNames[] = {
+        {"all", EMonster::None},
+        {"rush", EMonster::RoomMonster_Rush},
+        {"figure", EMonster::RoomMonster_Figure},
+        {"seek", EMonster::RoomMonster_Seek},
+        {"screech", EMonster::RoomMonster_Creech},
+        {"halt", EMonster::RoomMonster_Halt},
+        {"eyes", EMonster::RoomMonster_Eyes},
+        {"ambush", EMonster::RoomMonster_Ambush},
+        {"yogi", EMonster::RoomMonster_Yogi},
+        {"spider", EMonster::Spider},
+        {"bendy", EMonster::Bendy},
+        {"toilet", EMonster::ToiletMon},
+        {"blackhand", EMonster::BlackHand},
+    };
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        bool found = false;
+        for (const auto& entry : shortNames) {
+            if (name == entry.name) out->push_back(entry.kind), found = true;
+        }
+        EMonster kind{};
+        if (!found && eng::EnumFromName(name, kind) && kind != EMonster::None) out->push_back(kind), found = true;
+        if (!found) return false;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
@@ -35,6 +74,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
     app.add_option("--size", size, "Window size as WxH (default 1600x740)");
     app.add_flag("--fullscreen", options.fullscreen, "Full screen");
     app.add_flag("--autopilot", options.autopilot, "Let the bot play the run through the joystick and buttons");
+    std::string passive;
+    app.add_option("--passive", passive,
+                   "With --autopilot: never hide from this monster kind (rush, figure, seek, ... or all)");
     app.add_option("--input-script", options.inputScript, "Replay the input steps of this file");
     app.add_option("--report", options.report, "Write a JSON report of the run's state at exit");
     app.add_option("--content", options.contentDir, "The content folder (default: the game's own)");
@@ -50,6 +92,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
     }
     if (!size.empty() && !ParseSize(size, &options.width, &options.height)) {
         std::fprintf(stderr, "--size: expected WxH between 64 and 8192, e.g. 1600x740, not \"%s\"\n", size.c_str());
+        *exitCode = 2;
+        return std::nullopt;
+    }
+    if (!passive.empty() && (!options.autopilot || !ParsePassive(passive, &options.passive))) {
+        std::fprintf(stderr,
+                     "--passive: needs --autopilot and a monster kind (rush, figure, seek, ... or all), not \"%s\"\n",
+                     passive.c_str());
         *exitCode = 2;
         return std::nullopt;
     }

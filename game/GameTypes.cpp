@@ -28,6 +28,7 @@
 #include "game/ui/PepsiUI.h"
 #include "game/ui/PlayBtn.h"
 #include "game/ui/SettingsUI.h"
+#include "game/ui/ThreatCaptions.h"
 #include "game/ui/UiAnimationTypes.h"
 #include "game/world/BackwardDoor.h"
 #include "game/world/Door.h"
@@ -69,6 +70,7 @@ void RegisterGameTypes() {
     RegisterComponent<EventTrigger>("EventTrigger");
     RegisterComponent<SortingOrderByY>("SortingOrderByY");
     eng::AssetLibrary::RegisterDataType<GameData>("GameData");
+    eng::AssetLibrary::RegisterDataType<ThreatSoundTable>("ThreatSoundTable");
     methods.Register<GamePlay>("LetsGo", &GamePlay::LetsGo);
     methods.Register<GamePlay>("SpawnFromStart", &GamePlay::SpawnFromStart);
     methods.Register<GamePlay>("_OpenSetting", &GamePlay::_OpenSetting);
@@ -98,6 +100,7 @@ void RegisterGameTypes() {
     RegisterComponent<PickableItem>("PickableItem");
     RegisterComponent<VisibleItem>("VisibleItem");
     RegisterComponent<VisibleFlashlight>("VisibleFlashlight");
+    RegisterComponent<VisibleVitaminBottle>("VisibleVitaminBottle");
     RegisterComponent<VisibleCoin>("VisibleCoin");
 
     // monsters
@@ -110,6 +113,7 @@ void RegisterGameTypes() {
     RegisterComponent<NotifiItemManager>("NotifiItemManager");
     RegisterComponent<HitScreen>("HitScreen");
     RegisterComponent<JumpScare>("JumpScare");
+    RegisterComponent<ThreatCaptions>("ThreatCaptions");
     RegisterComponent<PepsiUI>("PepsiUI");
     RegisterComponent<SettingsUI>("SettingsUI");
     methods.Register<SettingsUI>("Open", &SettingsUI::Open);

@@ -85,6 +85,7 @@ void Monster::Init(Room* room) {
     if (!gfx_ && !stateMachine) Awake();  // made and initialised in the same frame
     GamePlay* gamePlay = GamePlay::instance();
     player_ = gamePlay ? gamePlay->player.get() : nullptr;
+    if (gamePlay) gamePlay->MonsterAppeared(monsterType);
     SetRoom(room);
     if (stateMachine) stateMachine->SetData(*this, player_.get());
 }

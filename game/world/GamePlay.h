@@ -7,6 +7,7 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneEvent.h"
 #include "engine/scene/Singleton.h"
+#include "engine/time/Random.h"
 #include "game/core/Enums.h"
 #include "game/monsters/MonsterTemplate.h"
 #include "game/world/GameData.h"
@@ -90,6 +91,9 @@ public:
     int32_t coinCollected = 0;
     bool boosterUIOpened = false;
     bool noInterAdPlease = false;
+    // Every kind that has appeared in this run, in order of first appearance.
+    std::vector<EMonster> monstersMet;
+    void MonsterAppeared(EMonster kind);
 
     int32_t totalRooms() const { return totalRooms_; }
 
@@ -109,6 +113,9 @@ public:
     Room* GetRoom(float x) const;
     Room* GetRndTrapRoom(int32_t trapGroupId) const;
     void RefreshNavGrid();
+    // The seed a room's layout (where its hidden items go) is drawn from:
+    // fixed by the run's seed and the room, whatever happened before.
+    uint64_t RoomLayoutSeed(const Room& room) const;
 
     // Templates and pools.
     const eng::GameObject* GetMonsterPrefab(EMonster monsterType) const;
@@ -142,5 +149,10 @@ private:
     void SetRoomActive(size_t index, bool active);
 
     int32_t totalRooms_ = 0;
+    // The run's layout has a stream of its own, derived from the seed and
+    // the number of the run, so weather and scares cannot change the rooms.
+    eng::Random layout_{0};
+    uint64_t layoutSeed_ = 0;
+    uint64_t runsSetUp_ = 0;
     std::vector<Flight> flights_;
 };
