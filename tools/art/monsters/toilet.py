@@ -172,6 +172,6 @@ INFO = """Pivot: feet (root on the floor). Size: about 1.0 wide by 1.4 high asle
 Facing: +x at scale 1 (its picture's x scale is how it was placed, and the way it faces asleep).
 Animations: `appear` once (`appearAnim`, 0.8 s: it settles back onto its pedestal, legs drawn up, lid shut, eyes out; it holds that pose:
 asleep it is an ordinary stained toilet), `idle` loops (1.6 s: standing, lid chattering, tongue working), `run` loops (`runAnim`, played at
-speed 1.5; ground speed about 1 unit/s at speed 1), `attack` once (`attackAnim`, 0.8 s: rears with the lid wide, snaps shut, "hit" at 0.32 s).
+speed 1.5; ground speed about 2 units/s at speed 1, 3 at 1.5), `attack` once (`attackAnim`, 0.8 s: rears with the lid wide, snaps shut, "hit" at 0.32 s).
 Events: "hit" in `attack`.
 Sounds (already in content/sounds): `toilet_wake.json`, `toilet_run.json` (loop), `toilet_bite_1.json`, `toilet_bite_2.json` (toiletBites)."""

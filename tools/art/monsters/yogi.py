@@ -6,7 +6,7 @@ import math, random
 from mlib import Kind, Biped, OUT, EASE, EASE_OUT, EASE_IN, limb_path, teeth, glow_eye, shade, mix, fmt, lib, leg_ik, merge
 
 K = Kind("yogi")
-SKIN, SKIN_L, SKIN_D = "#6f7466", "#a3a892", "#30342c"
+SKIN, SKIN_L, SKIN_D = "#a4a696", "#d6d8c6", "#50544a"
 HAIR = "#0b0a0c"
 B = Biped(hip=1.25, torso=0.95, neck=0.26, upper=0.62, lower=0.6, hand=0.2, thigh=0.7, shin=0.68, sole=0.08,
           shoulder=(0.0, 0.9), hip_w=0.05)
@@ -37,7 +37,7 @@ def _(s):
     # the crown hangs towards -y (the floor, once upside down); the face looks to -x
     for k, x0 in enumerate((-30, -20, -8, 4, 14)):
         L = 80 + 16 * math.sin(k * 1.7)
-        s.path(f"M{x0},-50 C{x0 - 6},{-50 - L * 0.5} {x0 + 6},{-50 - L * 0.8} {x0 - 2},{-40 - L}", stroke=HAIR, sw=7)
+        s.path(f"M{x0},-50 C{x0 - 6},{-50 - L * 0.5} {x0 + 6},{-50 - L * 0.8} {x0 - 2},{-40 - L}", stroke=HAIR, sw=9)
     s.path("M-22,8 C-40,-4 -44,-40 -36,-62 C-26,-84 10,-84 20,-62 C28,-40 22,-6 6,8 Z", fill=skin(s, -30, -70, 20, 10), stroke=OUT, sw=3)
     s.path("M-34,-60 C-20,-90 10,-88 22,-60 C10,-70 -20,-72 -34,-60 Z", fill=HAIR, stroke=OUT, sw=2)
     # eyes wide, rolled up (which is down, upside down), lit by something behind them
@@ -48,8 +48,9 @@ def _(s):
     s.path("M-6,-50 C-2,-40 -4,-30 0,-20", stroke="#4a2a40", sw=1.6)
     s.path("M10,-46 C12,-36 8,-26 12,-16", stroke="#4a2a40", sw=1.4)
     # the grin, far too wide, stretched up the cheeks
-    s.path("M-40,-12 C-34,-2 -16,2 2,-8 C-6,4 -26,8 -40,-12 Z", fill="#1a0706", stroke=OUT, sw=2)
-    teeth(s, -38, 0, -8, 5, 9, rng=random.Random(101), fill="#e8e0c8", sw=0.7)
+    s.path("M-42,-14 C-34,-6 -14,-4 6,-12 C4,4 -14,12 -28,8 C-36,4 -42,-4 -42,-14 Z", fill="#1a0706", stroke=OUT, sw=2.2)
+    teeth(s, -40, 4, -12, 8, 10, rng=random.Random(101), fill="#e8e0c8", sw=0.7)
+    teeth(s, -34, 0, 7, -7, 8, rng=random.Random(102), fill="#d8d0b8", sw=0.7)
 
 
 @K.part("upper_limb", (-14, -12, 14, 76))
@@ -79,7 +80,7 @@ def _(s):
 
 B.bones(K)
 # a big head on a starved body
-K.bones = [b if b[0] != "neck" else b[:6] + (1.3, 1.3) for b in K.bones]
+K.bones = [b if b[0] != "neck" else b[:6] + (1.15, 1.15) for b in K.bones]
 K.att("torso")
 K.att("head")
 K.att("upper_limb")
@@ -187,7 +188,7 @@ INFO = """Pivot: feet (root on the floor; hands and feet on the floor, the body 
 Size: about 2.1 long by 1.6 high.
 Facing: +x at scale 1 (the head leads).
 Animations: `idle` loops (2.4 s: it breathes, the upside-down head twitching round), `run` loops (`runAnim`, played at speed 1.5; a crab-like
-scuttle on hands and feet, ground speed about 1.4 units/s at speed 1), `attack` once (`attackAnim`, played at speed 0.8: rears and slams,
+scuttle on hands and feet, ground speed about 1.5 units/s at speed 1, 2.3 at 1.5), `attack` once (`attackAnim`, played at speed 0.8: rears and slams,
 "hit" at 0.3 (knocks the character down), 0.7, 1.1, 1.5 (blows) and 1.95 s (the fifth, which kills); 2.6 s long, 3.25 s at that speed).
 Events: "step" twice in each `run` cycle; "hit" five times in `attack`.
 The drop from the ceiling and the rise are moved by its states (the picture's lift); no animation is needed for them.
