@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/ContentLocation.h"
 #include "app/Options.h"
 #include "app/Report.h"
 #include "engine/EngineSystems.h"
@@ -59,15 +60,39 @@ std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::str
     window.title = "Rooms";
     window.size = size;
     window.fullscreen = options.fullscreen;
-    return eng::WindowBackend::Create(window, error);
+    std::unique_ptr<eng::WindowBackend> backend = eng::WindowBackend::Create(window, error);
+    if (backend && !eng::WindowBackend::ShowsAWindow()) {
+        *error = "no display available (SDL's video driver is \"" + eng::WindowBackend::VideoDriver() +
+                 "\"); use --headless or --screenshot FILE to run without one";
+        return nullptr;
+    }
+    return backend;
+}
+
+// The shipped content: beside the executable, installed, or the build tree's.
+std::string GameContentDir() {
+    std::string executableDir;
+    if (char* base = SDL_GetBasePath()) {
+        executableDir = base;
+        SDL_free(base);
+    }
+    return FindContentDir(executableDir, GAME_CONTENT_DIR);
+}
+
+// A phone may end the process at any moment once the game is in the
+// background: what was saved must be on disk before that.
+bool MayEndSoon(const SDL_Event& event) {
+    return event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND ||
+           event.type == SDL_APP_TERMINATING || event.type == SDL_QUIT;
 }
 
 // Hands the window's events to the input stage; true when the window closes.
-bool PollEvents(eng::InputSystem& input) {
+bool PollEvents(eng::InputSystem& input, eng::Runtime& runtime) {
     SDL_Event event;
     bool quit = false;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) quit = true;
+        if (MayEndSoon(event)) runtime.storage().Flush();
         input.HandleEvent(event);
     }
     return quit;
@@ -101,7 +126,7 @@ int RunGame(int argc, char** argv) {
     auto* window = dynamic_cast<eng::WindowBackend*>(backend.get());
 
     eng::RuntimeConfig config;
-    config.contentRoot = options.contentDir.empty() ? GAME_CONTENT_DIR : options.contentDir;
+    config.contentRoot = options.contentDir.empty() ? GameContentDir() : options.contentDir;
     config.dataDir = options.dataDir;
     config.fixedStep = !windowed;
     config.seed = options.seedGiven ? options.seed : uint64_t(SDL_GetPerformanceCounter());
@@ -154,7 +179,7 @@ int RunGame(int argc, char** argv) {
         uint64_t last = SDL_GetPerformanceCounter();
         const double frequency = double(SDL_GetPerformanceFrequency());
         while (options.frames == 0 || framesRun < options.frames) {
-            if (windowed && PollEvents(input)) break;
+            if (windowed && PollEvents(input, runtime)) break;
             if (!options.screenshot.empty() && framesRun + 1 == options.frames)
                 renderSystem.RequestScreenshot(options.screenshot);
             const uint64_t now = SDL_GetPerformanceCounter();

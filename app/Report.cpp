@@ -7,6 +7,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Storage.h"
 #include "game/player/Player.h"
+#include "game/player/StateMachine.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/MAXManager.h"
 #include "game/ui/ScreenOnTop.h"
@@ -45,7 +46,7 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
             report["player"] = {{"x", player->pos.x},
                                 {"y", player->pos.y},
                                 {"facing", player->axisDir.x},
-                                {"state", player->stateName()},
+                                {"state", player->stateMachine ? player->stateMachine->settledStateName() : "none"},
                                 {"inputFrozen", player->inputFrozen()}};
             report["held"] = std::string(eng::EnumName(player->carriedItem()));
             report["health"] = player->currentHealth();

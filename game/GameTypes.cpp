@@ -121,6 +121,7 @@ void RegisterGameTypes() {
     RegisterComponent<PickableItem>("PickableItem");
     RegisterComponent<VisibleItem>("VisibleItem");
     RegisterComponent<VisibleFlashlight>("VisibleFlashlight");
+    RegisterComponent<VisibleVitaminBottle>("VisibleVitaminBottle");
     RegisterComponent<VisibleCoin>("VisibleCoin");
 
     // monsters

@@ -277,6 +277,7 @@ void Runtime::Step(double realSeconds) {
     RunStage(FrameStage::Audio);
     FlushDestroyed();
     CompactBehaviours();
+    if (storage_) storage_->EndFrame();
     inFrame_ = false;
 
     if (pendingSceneLoad_) {

@@ -9,6 +9,19 @@ void VisibleConsumable::Interact() {
     SwitchColliderOff();
 }
 
+bool VisibleVitaminBottle::PlayerHurt() const {
+    return player() && !player()->isFullHealth();
+}
+
+bool VisibleVitaminBottle::CanInteract() {
+    return PlayerHurt() && VisibleConsumable::CanInteract();
+}
+
+void VisibleVitaminBottle::Notifi(bool value) {
+    if (!PlayerHurt()) return;
+    VisibleConsumable::Notifi(value);
+}
+
 void VisibleCoin::Interact() {
     if (!player() || !player()->PickItem(avatar.get(), fixedCoin)) return;
     interacted_ = true;

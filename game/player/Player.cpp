@@ -322,12 +322,15 @@ void Player::OutOfRangeLastInteractedItem() {
 }
 
 void Player::Hide(bool hide, std::optional<eng::Vec2> spot) {
+    const bool wasHidden = hidden;
     hidden = hide;
     if (hide) {
         if (stateMachine) stateMachine->ChangeState(stateMachine->hideState());
         if (aura && spot) aura->SetPosition({spot->x, spot->y, 0});
     } else {
-        if (Furniture* furniture = currentFurniture.get()) furniture->Uninteract();
+        // Only a hiding place the character is in lets it out: a fall or a
+        // death beside a shut wardrobe must not run its climb-out.
+        if (Furniture* furniture = currentFurniture.get(); furniture && wasHidden) furniture->Uninteract();
         currentFurniture = lastScanFurniture = lastInteractedFurniture = nullptr;
         if (aura) aura->localPosition = {0, 1.4f, 0};
         // Without a hiding place to bring the character out, it comes out at once.
@@ -407,6 +410,7 @@ void Player::Arrived(PickableItem* item, int32_t fixedCoin) {
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         case EPickable::Vitamin_Bottle:
+            if (gamePlay) Heal(float(gamePlay->data().pickUpVitaminValue));
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         case EPickable::Coin:

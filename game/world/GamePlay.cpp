@@ -27,7 +27,9 @@
 
 namespace {
 const GameData kDefaultGameData{};
-}
+// Numbers the run's layout streams apart from any other system's.
+constexpr uint64_t kLayoutStream = 0x6c61796f75740000ull;
+}  // namespace
 
 const GameData& GamePlay::data() const {
     return gameData ? *gameData.get() : kDefaultGameData;
@@ -70,6 +72,8 @@ void GamePlay::SpawnFromStart() {
         if (room) runtime.Destroy(&room->gameObject());
     }
     instantiatedRooms.clear();
+    layoutSeed_ = eng::Random::StreamSeed(runtime.config().seed, kLayoutStream + runsSetUp_++);
+    layout_.Seed(layoutSeed_);
     createTrapRooms();
 
     currentRoomId = 0;
@@ -143,7 +147,7 @@ void GamePlay::createGroup(int32_t roomId) {
         remaining.push_back(&t);
     int32_t id = roomId;
     while (!remaining.empty()) {
-        const int pick = eng::Random::Current().Range(0, int(remaining.size()));
+        const int pick = layout_.Range(0, int(remaining.size()));
         const eng::Template<Room>& roomTemplate = *remaining[size_t(pick)];
         remaining.erase(remaining.begin() + pick);
         if (!roomTemplate) continue;
@@ -233,6 +237,13 @@ Room* GamePlay::GetRndTrapRoom(int32_t trapGroupId) const {
     }
     if (free.empty()) return nullptr;
     return free[size_t(eng::Random::Current().Range(0, int(free.size())))];
+}
+
+uint64_t GamePlay::RoomLayoutSeed(const Room& room) const {
+    bool trap = false;
+    for (const auto& t : instantiatedTrapRooms)
+        trap = trap || t.get() == &room;
+    return eng::Random::StreamSeed(layoutSeed_, uint64_t(room.roomId) * 2 + (trap ? 1 : 0));
 }
 
 void GamePlay::RefreshNavGrid() {

@@ -7,6 +7,7 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneEvent.h"
 #include "engine/scene/Singleton.h"
+#include "engine/time/Random.h"
 #include "game/core/Enums.h"
 #include "game/world/GameData.h"
 #include "game/world/RoomGroup.h"
@@ -126,6 +127,9 @@ public:
     Room* GetRoom(float x) const;
     Room* GetRndTrapRoom(int32_t trapGroupId) const;
     void RefreshNavGrid();
+    // The seed a room's layout (where its hidden items go) is drawn from:
+    // fixed by the run's seed and the room, whatever happened before.
+    uint64_t RoomLayoutSeed(const Room& room) const;
 
     // Templates and pools.
     const eng::GameObject* GetMonsterPrefab(EMonster monsterType) const;
@@ -167,5 +171,10 @@ private:
     bool runUnderWay_ = false;
     int32_t runsStarted_ = 0;
     std::vector<eng::Ref<FlyCoin>> flyCoins_;
+    // The run's layout has a stream of its own, derived from the seed and
+    // the number of the run, so weather and scares cannot change the rooms.
+    eng::Random layout_{0};
+    uint64_t layoutSeed_ = 0;
+    uint64_t runsSetUp_ = 0;
     std::vector<Flight> flights_;
 };

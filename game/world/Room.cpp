@@ -124,6 +124,11 @@ void Room::Start() {
 }
 
 void Room::HideItems() {
+    // Which furniture holds what is part of the run's layout, not of the
+    // shared stream the weather and the scares draw from.
+    GamePlay* gamePlay = GamePlay::instance();
+    eng::Random layout(gamePlay ? gamePlay->RoomLayoutSeed(*this) : 0);
+    eng::Random::Scope useLayout(layout);
     for (EPickable item : hiddenItems) {
         std::vector<Furniture*> candidates;
         for (const auto& furniture : furnitureItems) {

@@ -78,7 +78,7 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
     folder.Write("user_data.voP", "this is not a profile");
     ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.Path(), "--frames", "60", "--report", folder.File("r.json")}),
               0);
-    EXPECT_TRUE(folder.Has("user_data.voP.bad"));
+    EXPECT_TRUE(folder.Has("user_data.voP.bad.1"));
     const nlohmann::json report = ReadJson(folder.File("r.json"));
     EXPECT_EQ(report["profile"]["flashLight"], 1);
     EXPECT_EQ(report["profile"]["coin"], 0);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
 #include "game/audio/SoundManager.h"
 #include "support/TestGame.h"
 
@@ -28,6 +29,7 @@ TEST_F(Sound, AFreshInstallHasEverythingOnAndChoicesSurviveARestart) {
     EXPECT_TRUE(sound->vibration());
     sound->SetSfx(false);
     sound->SetVibration(false);
+    game.runtime().storage().Flush();  // as quitting does
     eng::KeyValueStore reopened(game.dataDir() + "/settings.json");
     reopened.Load();
     EXPECT_EQ(reopened.GetInt("sfx"), 1) << "stored inverted: 1 is off";

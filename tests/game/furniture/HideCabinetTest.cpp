@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/audio/AudioDevice.h"
+
 #include "game/furniture/HideCabinet.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
@@ -87,4 +91,35 @@ TEST_F(Cabinet, TheClimbOutRunsOnceWhenAskedTwice) {
     EXPECT_FALSE(cabinet->climbingOut());
     EXPECT_FALSE(player->hidden);
     EXPECT_NEAR(player->pos.y, cabinet->transform().position().y - 0.15f, 1e-4) << "placed in front of it";
+}
+
+// Only a character that was inside is let out: falling or dying beside the
+// wardrobe leaves its doors shut and the body where it fell.
+TEST_F(Cabinet, FallingOrDyingBesideAShutWardrobeDoesNotClimbOutOfIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Player&)> takeOver;
+        const char* settled;
+    };
+    const Case cases[] = {
+        {"knock-down", [](Player& p) { p.Fall2Pepsi(1); }, "knockDown"},
+        {"death", [](Player& p) { p.Ded(EMonster::BoneFire); }, "die"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->WakeUp(room);
+        game.gamePlay().LetsGo();
+        player->SetPos({1, -2.6f});
+        game.Step(2);
+        player->currentFurniture = cabinet;  // the piece at hand, as the scan leaves it
+        const int doors = eng::AudioDevice::Current().StartCount("sounds/cabinet_door");
+        const eng::Vec2 at = player->pos;
+        c.takeOver(*player);
+        Seconds(0.5f);
+        EXPECT_FALSE(cabinet->climbingOut());
+        EXPECT_EQ(cabinet->status(), 0) << "its doors stay shut";
+        EXPECT_EQ(eng::AudioDevice::Current().StartCount("sounds/cabinet_door"), doors);
+        EXPECT_EQ(player->pos, at);
+        EXPECT_STREQ(player->stateMachine->settledStateName(), c.settled);
+    }
 }
