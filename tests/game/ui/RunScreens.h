@@ -5,9 +5,9 @@
 
 #include "engine/input/KeyButtons.h"
 #include "engine/services/LocalAdNetwork.h"
+#include "engine/storage/Storage.h"
 #include "game/player/Player.h"
 #include "game/services/MAXManager.h"
-#include "engine/storage/Storage.h"
 #include "game/ui/ConsentUI.h"
 #include "game/ui/PepsiUI.h"
 #include "game/ui/PlayText.h"
