@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"PressTrailingWord", "at 10 press play now", 1, "unexpected \"now\""},
         BadScript{"TapOneNumber", "at 10 tap 800", 1, "expected \"at FRAME tap X Y\""},
         BadScript{"TapOutside", "at 10 tap -1 5", 1, "inside the window"},
-        BadScript{"UnknownKey", "at 10 key Escape\nat 11 key NoSuchKey", 2, "unknown key name \"NoSuchKey\""}),
+        BadScript{"UnknownKey", "at 10 key Escape\nat 11 key NoSuchKey", 2, "unknown key name \"NoSuchKey\""},
+        BadScript{"UnknownEvent", "at 10 event focus-lost\nat 11 event sleep", 2, "unknown event \"sleep\""},
+        BadScript{"EventWithoutName", "at 10 event", 1, "expected \"at FRAME event"}),
     [](const testing::TestParamInfo<BadScript>& info) { return info.param.name; });
 
 TEST(InputScriptLoad, AMissingFileIsAnErrorNamingIt) {
@@ -100,6 +102,28 @@ TEST(InputScriptStick, TheLatestStartedStickStepHoldsEachFrame) {
     };
     for (const auto& [frame, direction] : frames)
         EXPECT_EQ(script->StickAt(frame), direction) << "frame " << frame;
+}
+
+TEST(InputScriptEvent, NamesEachPlatformEvent) {
+    const struct {
+        const char* name;
+        AppLifecycle event;
+    } cases[] = {
+        {"focus-lost", AppLifecycle::FocusLost},
+        {"focus-gained", AppLifecycle::FocusGained},
+        {"background", AppLifecycle::Background},
+        {"foreground", AppLifecycle::Foreground},
+    };
+    for (const auto& c : cases) {
+        InputScriptError error;
+        const auto script = InputScript::Parse(std::string("at 7 event ") + c.name, "run.txt", &error);
+        ASSERT_TRUE(script) << error.message;
+        ASSERT_EQ(script->steps().size(), 1u);
+        EXPECT_EQ(script->steps()[0].kind, InputStep::Kind::Event);
+        EXPECT_EQ(script->steps()[0].event, c.event);
+        EXPECT_EQ(script->steps()[0].frame, 7);
+        EXPECT_STREQ(AppLifecycleName(c.event), c.name);
+    }
 }
 
 }  // namespace

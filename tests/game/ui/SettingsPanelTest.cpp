@@ -144,5 +144,4 @@ TEST_P(TouchTargets, EveryButtonIsAtLeast48dpOnAPhoneSizedScreen) {
     EXPECT_GT(checked, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneScreens, TouchTargets,
-                         ::testing::Values(std::pair{1600, 740}, std::pair{2340, 1080}));
+INSTANTIATE_TEST_SUITE_P(PhoneScreens, TouchTargets, ::testing::Values(std::pair{1600, 740}, std::pair{2340, 1080}));
