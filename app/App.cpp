@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentCheck.h"
+#include "app/ContentLocation.h"
 #include "app/Options.h"
 #include "app/Report.h"
 #include "engine/EngineSystems.h"
@@ -19,10 +20,13 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Runtime.h"
+#include "engine/services/Executor.h"
+#include "engine/services/Services.h"
 #include "engine/services/Vibration.h"
 #include "engine/storage/Storage.h"
 #include "game/GameTypes.h"
 #include "game/bot/Autopilot.h"
+#include "game/ui/ConsentUI.h"
 #include "game/ui/PressNames.h"
 
 namespace {
@@ -30,12 +34,28 @@ namespace {
 std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::string* error) {
     const eng::Vec2Int size{options.width, options.height};
     if (!options.screenshot.empty()) return eng::OffscreenBackend::Create(size, error);
-    if (options.headless) return std::make_unique<eng::NullBackend>(size);
+    if (options.headless) return std::make_unique<eng::NullBackend>(size, eng::NullBackend::Records::Skip);
     eng::WindowOptions window;
     window.title = "Rooms";
     window.size = size;
     window.fullscreen = options.fullscreen;
-    return eng::WindowBackend::Create(window, error);
+    std::unique_ptr<eng::WindowBackend> backend = eng::WindowBackend::Create(window, error);
+    if (backend && !eng::WindowBackend::ShowsAWindow()) {
+        *error = "no display available (SDL's video driver is \"" + eng::WindowBackend::VideoDriver() +
+                 "\"); use --headless or --screenshot FILE to run without one";
+        return nullptr;
+    }
+    return backend;
+}
+
+// The shipped content: beside the executable, installed, or the build tree's.
+std::string GameContentDir() {
+    std::string executableDir;
+    if (char* base = SDL_GetBasePath()) {
+        executableDir = base;
+        SDL_free(base);
+    }
+    return FindContentDir(executableDir, GAME_CONTENT_DIR);
 }
 
 // A phone may end the process at any moment once the game is in the
@@ -85,7 +105,7 @@ int RunGame(int argc, char** argv) {
     auto* window = dynamic_cast<eng::WindowBackend*>(backend.get());
 
     eng::RuntimeConfig config;
-    config.contentRoot = options.contentDir.empty() ? GAME_CONTENT_DIR : options.contentDir;
+    config.contentRoot = options.contentDir.empty() ? GameContentDir() : options.contentDir;
     config.dataDir = options.dataDir;
     config.fixedStep = !windowed;
     config.seed = options.seedGiven ? options.seed : uint64_t(SDL_GetPerformanceCounter());
@@ -100,6 +120,12 @@ int RunGame(int argc, char** argv) {
 
     int framesRun = 0;
     int status = 0;
+    // The services' slow work runs here; its continuations come back in Pump.
+    std::unique_ptr<eng::Executor> executor = eng::Executor::CreateDefault();
+    eng::Services::SetExecutor(executor.get());
+    struct ForgetExecutor {
+        ~ForgetExecutor() { eng::Services::SetExecutor(nullptr); }
+    } forgetExecutor;
     {
         eng::Runtime runtime(config);
         eng::EngineSystems systems(runtime);
@@ -107,6 +133,7 @@ int RunGame(int argc, char** argv) {
         eng::RenderSystem renderSystem(*backend);
         runtime.AddSystem(eng::FrameStage::Render, &renderSystem);
         Autopilot autopilot;
+        autopilot.SetPassive(options.passive);
         if (options.autopilot) runtime.AddSystem(eng::FrameStage::Input, &autopilot);
         if (!options.inputScript.empty()) {
             eng::InputScriptError scriptError;
@@ -127,6 +154,9 @@ int RunGame(int argc, char** argv) {
         if (!problems.empty()) return 3;
         const std::vector<std::string> scenes = ReadBuildScenes(runtime.assets(), &error);
         runtime.SetBuildScenes(scenes);
+        // Answered on the command line: the consent screen is not shown.
+        if (options.consent != "ask" && !ConsentUI::AnsweredIn(runtime.storage().settings()))
+            ConsentUI::AnswerIn(runtime.storage().settings(), options.consent == "accept");
         if (!runtime.LoadScene(0)) return 3;  // the loader has said why
 
         uint64_t last = SDL_GetPerformanceCounter();
@@ -137,6 +167,7 @@ int RunGame(int argc, char** argv) {
                 renderSystem.RequestScreenshot(options.screenshot);
             const uint64_t now = SDL_GetPerformanceCounter();
             runtime.Step(double(now - last) / frequency);
+            executor->Pump();
             last = now;
             ++framesRun;
             if (window) ApplyRequestedResolution(*window, runtime.screen());
@@ -146,6 +177,8 @@ int RunGame(int argc, char** argv) {
             }
         }
         if (status == 0 && !options.screenshot.empty() && !renderSystem.screenshotWritten()) status = 1;
+        executor->Flush();
+        executor->Pump();
         if (!options.report.empty() && !WriteReport(options.report, BuildReport(runtime, framesRun)) && status == 0)
             status = 1;
     }

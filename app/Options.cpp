@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/scene/EnumInfo.h"
+
 namespace {
 
 bool ParseSize(const std::string& text, int* width, int* height) {
@@ -62,6 +64,43 @@ bool ReadNumbers(const CLI::App& app, const std::string& frames, const std::stri
     return true;
 }
 
+// A kind by its short name (rush, figure, seek...), its full name, or "all".
+bool ParsePassive(const std::string& text, std::vector<EMonster>* out) {
+    static const struct {
+        const char* name;
+        EMonster kind;
+    } shortNames[] = {
+        {"all", EMonster::None},
+        {"rush", EMonster::RoomMonster_Rush},
+        {"figure", EMonster::RoomMonster_Figure},
+        {"seek", EMonster::RoomMonster_Seek},
+        {"screech", EMonster::RoomMonster_Creech},
+        {"halt", EMonster::RoomMonster_Halt},
+        {"eyes", EMonster::RoomMonster_Eyes},
+        {"ambush", EMonster::RoomMonster_Ambush},
+        {"yogi", EMonster::RoomMonster_Yogi},
+        {"spider", EMonster::Spider},
+        {"bendy", EMonster::Bendy},
+        {"toilet", EMonster::ToiletMon},
+        {"blackhand", EMonster::BlackHand},
+    };
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        bool found = false;
+        for (const auto& entry : shortNames) {
+            if (name == entry.name) out->push_back(entry.kind), found = true;
+        }
+        EMonster kind{};
+        if (!found && eng::EnumFromName(name, kind) && kind != EMonster::None) out->push_back(kind), found = true;
+        if (!found) return false;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
@@ -76,9 +115,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
     app.add_option("--size", size, "Window size as WxH (default 1600x740)");
     app.add_flag("--fullscreen", options.fullscreen, "Full screen");
     app.add_flag("--autopilot", options.autopilot, "Let the bot play the run through the joystick and buttons");
+    std::string passive;
+    app.add_option("--passive", passive,
+                   "With --autopilot: never hide from this monster kind (rush, figure, seek, ... or all)");
     app.add_option("--input-script", options.inputScript, "Replay the input steps of this file");
     app.add_option("--report", options.report, "Write a JSON report of the run's state at exit");
     app.add_option("--content", options.contentDir, "The content folder (default: the game's own)");
+    app.add_option("--consent", options.consent,
+                   "Answer to the first launch's consent screen: accept, decline or ask (default: ask in a window, "
+                   "decline headless and offscreen)")
+        ->check(CLI::IsMember({"accept", "decline", "ask"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -95,7 +141,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, int* exitCode) {
         *exitCode = 2;
         return std::nullopt;
     }
+    if (!passive.empty() && (!options.autopilot || !ParsePassive(passive, &options.passive))) {
+        std::fprintf(stderr,
+                     "--passive: needs --autopilot and a monster kind (rush, figure, seek, ... or all), not \"%s\"\n",
+                     passive.c_str());
+        *exitCode = 2;
+        return std::nullopt;
+    }
     options.seedGiven = app.count("--seed") > 0;
+    if (options.consent.empty()) options.consent = options.headless || !options.screenshot.empty() ? "decline" : "ask";
     if (options.screenshot.empty() == false && options.frames == 0) options.frames = 120;
     return options;
 }

@@ -92,7 +92,7 @@ void CheckTap(Vec2 v, const InputScriptRules& rules) {
 
 InputStep ReadStep(const std::vector<std::string>& words, const InputScriptRules& rules) {
     if (words[0] != "at") throw LineError{"a step starts with \"at FRAME\", found \"" + words[0] + "\""};
-    if (words.size() < 3) throw LineError{"expected \"at FRAME stick|press|tap|key ...\""};
+    if (words.size() < 3) throw LineError{"expected \"at FRAME stick|press|tap|key|event ...\""};
     InputStep step;
     step.frame = WholeNumber(words[1], "the frame", 0);
     const std::string& verb = words[2];
@@ -120,8 +120,17 @@ InputStep ReadStep(const std::vector<std::string>& words, const InputScriptRules
         step.name = Join(words, 3);  // SDL names may hold spaces: "Left Shift"
         step.key = SDL_GetScancodeFromName(step.name.c_str());
         if (step.key == SDL_SCANCODE_UNKNOWN) throw LineError{"unknown key name \"" + step.name + "\""};
+    } else if (verb == "event") {
+        ExpectCount(words, 4, "\"at FRAME event focus-lost|focus-gained|background|foreground\"");
+        step.kind = InputStep::Kind::Event;
+        step.name = words[3];
+        const std::optional<AppLifecycle> event = AppLifecycleFromName(step.name);
+        if (!event)
+            throw LineError{"unknown event \"" + step.name +
+                            "\" (expected focus-lost, focus-gained, background or foreground)"};
+        step.event = *event;
     } else {
-        throw LineError{"unknown step \"" + verb + "\" (expected stick, press, tap or key)"};
+        throw LineError{"unknown step \"" + verb + "\" (expected stick, press, tap, key or event)"};
     }
     return step;
 }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/AppLifecycle.h"
 
 namespace eng {
 
 // One line of an input script.
 struct InputStep {
-    enum class Kind { Stick, Press, Tap, Key };
+    enum class Kind { Stick, Press, Tap, Key, Event };
     Kind kind = Kind::Press;
     int frame = 0;     // see InputScript
     int line = 0;      // in the file, for messages
@@ -20,6 +21,7 @@ struct InputStep {
     int frames = 0;    // stick: how many frames it is held
     std::string name;  // press: the button name; key: the SDL key name
     SDL_Scancode key = SDL_SCANCODE_UNKNOWN;
+    AppLifecycle event = AppLifecycle::FocusLost;  // event: what the platform says
 };
 
 // What a script may name and reach, from the one who runs it. An empty list
@@ -40,6 +42,7 @@ struct InputScriptError {
 //   at 10 press play          a whole press of the button named play
 //   at 260 tap 800 370        a finger down at window pixel (800, 370), up a frame later
 //   at 300 key Escape         a key (by its SDL name) down, up a frame later
+//   at 400 event focus-lost   the platform: focus-lost|focus-gained|background|foreground
 // Frame N is the frame that starts once N frames have run: the first frame
 // of the run is frame 0. Parsing is strict: the first line that cannot be
 // read is the error, with its number; a stick beyond [-1, 1], a tap outside

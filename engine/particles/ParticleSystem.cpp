@@ -5,6 +5,7 @@
 
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/time/Random.h"
 
 namespace eng {
@@ -50,30 +51,23 @@ Color Multiply(const Color& a, const Color& b) {
 
 }  // namespace
 
-std::vector<ParticleSystem*>& ParticleSystem::LiveList() {
-    static std::vector<ParticleSystem*> live;
-    return live;
-}
-
 const std::vector<ParticleSystem*>& ParticleSystem::Live() {
-    return LiveList();
+    return LiveOf<ParticleSystem>();
 }
 
 ParticleSystem::~ParticleSystem() {
-    auto& live = LiveList();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    LiveList().push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
     if (playOnAwake && !playing_) Play();
 }
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
-    auto& live = LiveList();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 bool ParticleSystem::EnsurePool() {

@@ -10,12 +10,26 @@ void Behaviour::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!awoken_ || !gameObject().activeInHierarchy()) return;
     if (enabled && !enableCalled_) {
-        enableCalled_ = true;
+        MarkEnableCalled(true);
         OnEnable();
     } else if (!enabled && enableCalled_) {
-        enableCalled_ = false;
+        MarkEnableCalled(false);
         OnDisable();
     }
+}
+
+void Behaviour::MarkEnableCalled(bool called) {
+    enableCalled_ = called;
+    if (!runtime_) return;
+    if (called) {
+        runtime_->JoinFrame(*this);
+    } else {
+        runtime_->LeaveFrame(*this);
+    }
+}
+
+LiveRegistry* Behaviour::liveRegistry() const {
+    return runtime_ ? &runtime_->live() : nullptr;
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -40,6 +54,16 @@ SequenceHandle Behaviour::Invoke(std::function<void()> call, float seconds) {
 SequenceHandle Behaviour::InvokeRealtime(std::function<void()> call, float seconds) {
     if (!gameObject().activeInHierarchy()) return {};
     return Runtime::Current().scheduler().InvokeRealtime(std::move(call), seconds, &gameObject());
+}
+
+SequenceHandle Behaviour::StartSequence(Sequence sequence, SequenceScope& scope) {
+    if (!gameObject().activeInHierarchy()) return {};
+    return scope.Start(Runtime::Current().scheduler(), std::move(sequence), &gameObject());
+}
+
+SequenceHandle Behaviour::Invoke(std::function<void()> call, float seconds, SequenceScope& scope) {
+    if (!gameObject().activeInHierarchy()) return {};
+    return scope.Invoke(Runtime::Current().scheduler(), std::move(call), seconds, &gameObject());
 }
 
 }  // namespace eng

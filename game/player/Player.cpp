@@ -14,8 +14,7 @@
 #include "game/monsters/Monster.h"
 #include "game/player/FlashLight.h"
 #include "game/player/StateMachine.h"
-#include "game/ui/HitScreen.h"
-#include "game/ui/PepsiUI.h"
+#include "game/services/FirebaseManager.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 
@@ -72,6 +71,7 @@ void Player::TakeScale() {
 
 void Player::WakeUp(Room* room) {
     currentRoom = room;
+    highestRoomId = 0;
     gameObject().SetActive(true);
     if (stateMachine) stateMachine->WakeUp(this);
     raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
@@ -110,7 +110,8 @@ void Player::Appear(Room* room) {
 void Player::Entered() {
     entered = true;
     GamePlay* gamePlay = GamePlay::instance();
-    if (!gamePlay || !currentRoom) return;
+    // Side rooms are numbered on their own: their 1 and 2 are not the chain's.
+    if (!gamePlay || !currentRoom || currentRoom->isTrapRoom()) return;
     if (currentRoom->roomId == 2) {
         gamePlay->OpenCollectCoinUI();
     } else if (currentRoom->roomId == 1) {
@@ -323,16 +324,22 @@ void Player::OutOfRangeLastInteractedItem() {
 }
 
 void Player::Hide(bool hide, std::optional<eng::Vec2> spot) {
+    const bool wasHidden = hidden;
     hidden = hide;
     if (hide) {
         if (stateMachine) stateMachine->ChangeState(stateMachine->hideState());
         if (aura && spot) aura->SetPosition({spot->x, spot->y, 0});
     } else {
-        if (Furniture* furniture = currentFurniture.get()) furniture->Uninteract();
+        // Only a hiding place the character is in lets it out: a fall or a
+        // death beside a shut wardrobe must not run its climb-out.
+        Furniture* hidingPlace = wasHidden ? currentFurniture.get() : nullptr;
+        if (hidingPlace) hidingPlace->Uninteract();
         currentFurniture = lastScanFurniture = lastInteractedFurniture = nullptr;
         if (aura) aura->localPosition = {0, 1.4f, 0};
-        // Without a hiding place to bring the character out, it comes out at once.
-        if (stateMachine && stateMachine->currentState() == stateMachine->hideState())
+        // A hiding place brings the character out where its climb-out ends;
+        // without one, it comes out at once.
+        const bool broughtOut = hidingPlace && hidingPlace->LettingCharacterOut();
+        if (!broughtOut && stateMachine && stateMachine->currentState() == stateMachine->hideState())
             stateMachine->ChangeState(stateMachine->idleState());
     }
     if (currentRoom) currentRoom->GoDark(hidden);
@@ -408,6 +415,7 @@ void Player::Arrived(PickableItem* item, int32_t fixedCoin) {
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         case EPickable::Vitamin_Bottle:
+            if (gamePlay) Heal(float(gamePlay->data().pickUpVitaminValue));
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         case EPickable::Coin:
@@ -491,7 +499,7 @@ void Player::GetHit(float damage, float, EMonster monster) {
     SoundManager* sound = SoundManager::instance();
     if (gamePlay && sound) sound->PlayRndSfx(0, 0.4f, gamePlay->data().playerGetHits);
     if (stateMachine) stateMachine->ChangeState(stateMachine->getHitState());
-    if (gamePlay && gamePlay->hitScreen) gamePlay->hitScreen->Hit(damage / 100);
+    onHit.Raise(damage / 100);
     currentHealth_ -= damage;
     if (onHealthChanged.HasListeners()) onHealthChanged.Raise(-damage, currentHealth_);
     if (sound) sound->Vibrate(30);
@@ -517,16 +525,17 @@ void Player::Ded(EMonster monster) {
     if (dead_) return;
     dead_ = true;
     ++deaths;
-    GamePlay* gamePlay = GamePlay::instance();
-    if (gamePlay && gamePlay->pepsiUI) gamePlay->pepsiUI->Open(monster, highestRoomId);
+    killedBy = monster;
+    const std::string roomName = currentRoom ? currentRoom->gameObject().name : "";
+    Analytics::Log("player_die", {{"causedby", std::string(eng::EnumName(monster))}, {"roomName", roomName}});
+    onDeath.Raise(monster, highestRoomId);
     if (stateMachine) stateMachine->ChangeState(stateMachine->dieState());
     eng::SetActive(bloodPuddle, true);
     PlayGameClip(&GameData::playerFlesh, 0.8f);
 }
 
 void Player::Fall2Pepsi(float faceX) {
-    GamePlay* gamePlay = GamePlay::instance();
-    if (gamePlay && gamePlay->hitScreen) gamePlay->hitScreen->Hit(1);
+    onHit.Raise(1);
     if (stateMachine) {
         stateMachine->fall2PepsiState()->SetData(faceX);
         stateMachine->ChangeState(stateMachine->fall2PepsiState());

@@ -7,9 +7,9 @@
 
 void PlayBtn::Awake() {
     if (!button) return;
-    button->pointerDown.Add([this] { OnDown(); });
-    button->pointerUp.Add([this] { OnUp(); });
-    button->clicked.Add([this] { OnClick(); });
+    button->pointerDown.Add(*this, [this] { OnDown(); });
+    button->pointerUp.Add(*this, [this] { OnUp(); });
+    button->clicked.Add(*this, [this] { OnClick(); });
 }
 
 // The picture follows the animation's pose: pressed for "click", at rest otherwise.

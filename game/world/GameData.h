@@ -6,8 +6,10 @@
 
 #include "engine/audio/ClipAsset.h"
 #include "engine/core/Math.h"
+#include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Field.h"
 #include "engine/scene/LayerMask.h"
+#include "game/audio/ThreatSound.h"
 
 // The shared tuning asset of the play scene. The member initialisers are the
 // defaults of a fresh asset; the values in use come from content.
@@ -88,6 +90,9 @@ struct GameData {
     // Coins given by one picked coin: both ends of the range included.
     int32_t getCoinPickValue() const;
 
+    // The sounds that warn of danger, with their captions.
+    eng::DataAsset<ThreatSoundTable> threatSounds;
+
     static constexpr auto fields = std::tuple{
         eng::Field{"coinPickValues", &GameData::coinPickValues},
         eng::Field{"pickUpVitaminValue", &GameData::pickUpVitaminValue},
@@ -158,5 +163,6 @@ struct GameData {
         eng::Field{"yogiJump", &GameData::yogiJump},
         eng::Field{"yogiFall", &GameData::yogiFall},
         eng::Field{"yogiLand", &GameData::yogiLand},
+        eng::Field{"threatSounds", &GameData::threatSounds},
     };
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundManager.h"
+#include "game/monsters/Monster.h"
 #include "game/player/Player.h"
 #include "game/world/BackwardDoor.h"
 #include "game/world/DoorPassage.h"
@@ -66,4 +67,14 @@ void TrapDoor::PlayerGoBack(Player* who) {
 std::string TrapDoor::MissingContent() const {
     if (!behindAnchor || !frontAnchor) return "no way through: behindAnchor or frontAnchor is not set";
     return {};
+}
+
+void TrapDoor::MonsterGoThrough(Monster* monster, std::function<void()> finishedCallback) {
+    Room* target = nextRoom_.get();
+    if (!monster || !target) return;
+    eng::Transform* start = target->leftDoorBehindAnchor();
+    eng::Transform* appear = target->leftDoorFrontAnchor();
+    if (!start || !appear) return;
+    monster->ExitCurrentRoom(target, behindPos(), start->position().xy(), appear->position().xy(),
+                             std::move(finishedCallback));
 }
