@@ -19,10 +19,14 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Runtime.h"
+#include "engine/services/Executor.h"
+#include "engine/services/Services.h"
 #include "engine/services/Vibration.h"
 #include "engine/storage/Storage.h"
 #include "game/GameTypes.h"
 #include "game/bot/Autopilot.h"
+#include "game/ui/ConsentUI.h"
+#include "game/ui/PressNames.h"
 
 namespace {
 
@@ -52,7 +56,7 @@ bool ReadBuildScenes(eng::Runtime& runtime, std::vector<std::string>* scenes, st
 std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::string* error) {
     const eng::Vec2Int size{options.width, options.height};
     if (!options.screenshot.empty()) return eng::OffscreenBackend::Create(size, error);
-    if (options.headless) return std::make_unique<eng::NullBackend>(size);
+    if (options.headless) return std::make_unique<eng::NullBackend>(size, eng::NullBackend::Records::Skip);
     eng::WindowOptions window;
     window.title = "Rooms";
     window.size = size;
@@ -138,6 +142,12 @@ int RunGame(int argc, char** argv) {
 
     int framesRun = 0;
     int status = 0;
+    // The services' slow work runs here; its continuations come back in Pump.
+    std::unique_ptr<eng::Executor> executor = eng::Executor::CreateDefault();
+    eng::Services::SetExecutor(executor.get());
+    struct ForgetExecutor {
+        ~ForgetExecutor() { eng::Services::SetExecutor(nullptr); }
+    } forgetExecutor;
     {
         eng::Runtime runtime(config);
         eng::EngineSystems systems(runtime);
@@ -149,7 +159,10 @@ int RunGame(int argc, char** argv) {
         if (options.autopilot) runtime.AddSystem(eng::FrameStage::Input, &autopilot);
         if (!options.inputScript.empty()) {
             eng::InputScriptError scriptError;
-            std::optional<eng::InputScript> script = eng::InputScript::Load(options.inputScript, &scriptError);
+            eng::InputScriptRules rules;
+            rules.pressNames.assign(std::begin(PressNames::kAll), std::end(PressNames::kAll));
+            rules.windowSize = backend->OutputSize();
+            std::optional<eng::InputScript> script = eng::InputScript::Load(options.inputScript, &scriptError, rules);
             if (!script) {
                 std::fprintf(stderr, "%s\n", scriptError.message.c_str());
                 return 2;
@@ -163,6 +176,9 @@ int RunGame(int argc, char** argv) {
             return 3;
         }
         runtime.SetBuildScenes(scenes);
+        // Answered on the command line: the consent screen is not shown.
+        if (options.consent != "ask" && !ConsentUI::AnsweredIn(runtime.storage().settings()))
+            ConsentUI::AnswerIn(runtime.storage().settings(), options.consent == "accept");
         if (!runtime.LoadScene(0)) return 3;  // the loader has said why
 
         uint64_t last = SDL_GetPerformanceCounter();
@@ -173,6 +189,7 @@ int RunGame(int argc, char** argv) {
                 renderSystem.RequestScreenshot(options.screenshot);
             const uint64_t now = SDL_GetPerformanceCounter();
             runtime.Step(double(now - last) / frequency);
+            executor->Pump();
             last = now;
             ++framesRun;
             if (window) ApplyRequestedResolution(*window, runtime.screen());
@@ -182,6 +199,8 @@ int RunGame(int argc, char** argv) {
             }
         }
         if (status == 0 && !options.screenshot.empty() && !renderSystem.screenshotWritten()) status = 1;
+        executor->Flush();
+        executor->Pump();
         if (!options.report.empty() && !WriteReport(options.report, BuildReport(runtime, framesRun)) && status == 0)
             status = 1;
     }

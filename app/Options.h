@@ -23,6 +23,9 @@ struct Options {
     std::string inputScript;
     std::string report;
     std::string contentDir;
+    // The answer to the consent screen: "accept", "decline" or "ask" (show
+    // it). Default: ask in a window, decline headless and offscreen.
+    std::string consent;
 };
 
 // Parses the flags. On a bad flag returns nullopt with the message and the

@@ -5,9 +5,13 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Storage.h"
 #include "game/monsters/Monster.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/MAXManager.h"
+#include "game/ui/ScreenOnTop.h"
 #include "game/world/GameManager.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
@@ -88,6 +92,24 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
                              {"lockpick", profile.lockpick()},
                              {"flashLight", profile.flashLight()}};
     }
+    report["screen"] = ScreenOnTop();
+    if (GamePlay* gamePlay = GamePlay::instance()) report["runsStarted"] = gamePlay->runsStarted();
+    auto ads = nlohmann::json::object();
+    if (auto* manager = runtime.FindObjectOfType<VELD::MAXManager>(true)) {
+        for (const auto& [placement, stats] : manager->stats())
+            ads[placement] = {{"requests", stats.requests},
+                              {"shown", stats.shown},
+                              {"rewarded", stats.rewarded},
+                              {"failed", stats.failed}};
+    }
+    report["ads"] = ads;
+    auto events = nlohmann::json::object();
+    if (auto* firebase = VELD::FirebaseManager::instance()) {
+        for (const auto& [name, count] : firebase->eventCounts())
+            events[name] = count;
+    }
+    report["analyticsEvents"] = events;
+    report["settings"] = runtime.storage().settings().All();
     report["sounds"] = eng::AudioDevice::Current().startCounts();
     report["log"] = eng::Log::Lines();
     return report.dump(2);

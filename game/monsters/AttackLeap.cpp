@@ -1,11 +1,9 @@
 #include "game/monsters/AttackLeap.h"
 
-#include <algorithm>
-
-#include "engine/scene/Ref.h"
 #include "engine/time/SequenceWait.h"
 #include "engine/time/Time.h"
 #include "game/monsters/Monster.h"
+#include "game/player/Player.h"
 
 void AttackLeap::Begin(eng::Vec2 start, eng::Vec2 target, float launchSpeed, float rate) {
     start_ = ground_ = start;
@@ -23,32 +21,36 @@ void AttackLeap::Retarget(eng::Vec2 target) {
 
 bool AttackLeap::Step(float dt) {
     if (p_ >= 1) return true;
-    p_ = p_ + (rate_ / kD) * dt;
-    // A hair short of the end after summing frame steps counts as there, so a
-    // hop lasts whole frames as tuned.
+    p_ += (rate_ / kDuration) * dt;
     if (p_ > 1 - kSlack) p_ = 1;
-    const float tau = kD * p_;
+    const float tau = kDuration * p_;
     ground_ = {start_.x + vx_ * tau, start_.y + 2 * (target_.y - start_.y) * tau};
-    const float c = (target_.y - start_.y - vy_ * kD) / (kD * kD);
-    lift_ = start_.y + vy_ * tau + c * tau * tau - ground_.y;
-    if (p_ >= 1) lift_ = 0;  // exactly on the ground at the end, whatever the rounding
+    const float c = (target_.y - start_.y - vy_ * kDuration) / (kDuration * kDuration);
+    lift_ = p_ >= 1 ? 0 : start_.y + vy_ * tau + c * tau * tau - ground_.y;
     return p_ >= 1;
 }
 
-eng::Sequence AttackLeap::Run(Monster* monster, eng::Vec2 target, float launchSpeed, float rate,
-                              std::function<eng::Vec2()> retarget, std::function<void()> landed) {
-    eng::Ref<Monster> owner = monster;
-    if (!owner) co_return;
+eng::Vec2 AttackLeap::Target(eng::Vec2 characterPos, float monsterX, float reach, float depth) {
+    const float side = eng::SignOrOne(characterPos.x - monsterX);
+    return {characterPos.x - reach * side, characterPos.y + depth};
+}
+
+eng::Sequence AttackLeap::Run(eng::Ref<Monster> monster, eng::Ref<Player> player, Aim aim, float launchSpeed,
+                              float rate, std::function<void()> onStart, std::function<void()> onLanding) {
+    if (!monster || !player) co_return;
     AttackLeap leap;
-    leap.Begin(owner->position(), target, launchSpeed, rate);
+    leap.Begin(monster->position(), Target(player->pos, monster->position().x, aim.reach, aim.startDepth), launchSpeed,
+               rate);
+    if (onStart) onStart();
     for (;;) {
+        if (!monster || !player) co_return;
+        if (aim.followEachFrame)
+            leap.Retarget(Target(player->pos, monster->position().x, aim.reach, aim.frameDepth));
+        const bool landed = leap.Step(eng::Time::Current().deltaTime());
+        monster->SetPos(leap.ground());
+        monster->Jump(leap.lift());
+        if (landed) break;
         co_await eng::NextFrame();
-        if (!owner) co_return;
-        if (retarget) leap.Retarget(retarget());
-        const bool done = leap.Step(eng::Time::Current().deltaTime());
-        owner->SetPos(leap.ground());
-        owner->Jump(leap.lift());
-        if (done) break;
     }
-    if (landed) landed();
+    if (monster && onLanding) onLanding();
 }

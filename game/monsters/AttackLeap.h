@@ -2,19 +2,36 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
 
 class Monster;
+class Player;
 
-// A short hop onto a point beside the character: the ground point goes
-// straight to the target while the picture is lifted on a parabola that is 0
-// at both ends. The hop lasts 1 / (2 × rate) seconds.
+// The short hop onto the character that several kinds' attacks start with:
+// the ground point runs straight to a target beside the character while the
+// picture rises and falls on a parabola, 0 at both ends. Its launch speed and
+// rate come from the kind's MonsterData (`leapLaunchSpeed`, `leapRate`); the
+// hop lasts 1 / (2 x rate) seconds.
 class AttackLeap {
 public:
-    // The hop's duration in its own terms: a constant, so a start already at
-    // the target's x is no 0/0.
-    static constexpr float kD = 0.5f;
+    // The hop's duration parameter: |(T.x - Sx) / Vx| with Vx = 2 (T.x - Sx)
+    // is 0.5, and 0/0 when the monster starts at the target's x, so it is
+    // the constant.
+    static constexpr float kDuration = 0.5f;
+    // A hair short of the end after summing frame steps counts as there, so a
+    // hop lasts whole frames as tuned.
     static constexpr float kSlack = 1e-5f;
+
+    // Where the target lies: `reach` short of the character on the
+    // monster's side, shifted in depth by `startDepth` when the hop begins
+    // and by `frameDepth` when it is aimed again each frame.
+    struct Aim {
+        float reach = 2;
+        float startDepth = 0;
+        float frameDepth = 0;
+        bool followEachFrame = true;
+    };
 
     void Begin(eng::Vec2 start, eng::Vec2 target, float launchSpeed, float rate);
     // Kinds that follow the character aim at a new target each frame.
@@ -26,12 +43,14 @@ public:
     eng::Vec2 ground() const { return ground_; }
     float lift() const { return lift_; }
     float progress() const { return p_; }
-    eng::Vec2 target() const { return target_; }
 
-    // The hop as a sequence on the monster: `retarget` (may be empty) gives
-    // each frame's target, `landed` runs once at the end.
-    static eng::Sequence Run(Monster* monster, eng::Vec2 target, float launchSpeed, float rate,
-                             std::function<eng::Vec2()> retarget, std::function<void()> landed);
+    // Runs the hop frame by frame; `onStart` runs before the first step,
+    // `onLanding` once progress reaches 1.
+    static eng::Sequence Run(eng::Ref<Monster> monster, eng::Ref<Player> player, Aim aim, float launchSpeed, float rate,
+                             std::function<void()> onStart, std::function<void()> onLanding);
+
+    // The target for the character at `characterPos` seen from `monsterX`.
+    static eng::Vec2 Target(eng::Vec2 characterPos, float monsterX, float reach, float depth);
 
 private:
     eng::Vec2 start_, target_, ground_;

@@ -1,20 +1,22 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/scene/Ref.h"
 
 namespace eng {
 class GameObject;
-}
+class NavAgent;
+}  // namespace eng
 
 // The monster's side of its path-finding agent: the few operations the
 // framework relies on. Without an agent every query answers as a monster
 // standing still at its own position, and requests do nothing.
 class MonsterAgent {
 public:
-    // Looks for the agent on the monster's object.
+    // Looks for the agent (a NavAgent) on the monster's object.
     void Find(eng::GameObject& owner);
     // Whether an object (a template, too) carries an agent.
     static bool FoundOn(const eng::GameObject& owner);
-    bool present() const { return present_; }
+    bool present() const { return bool(agent_); }
 
     void RequestPath(eng::Vec2 from, eng::Vec2 to);
     void SetFollowing(bool on);
@@ -25,5 +27,5 @@ public:
     bool reachedEndOfPath() const;
 
 private:
-    bool present_ = false;
+    eng::Ref<eng::NavAgent> agent_;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/figure/Figure.h"
 #include "game/monsters/rush/Rush.h"
 
 void RegisterMonsterTypes() {
@@ -14,4 +15,5 @@ void RegisterMonsterTypes() {
 
     // The kinds, one line each.
     RegisterComponent<Rush>("Rush");
+    RegisterComponent<Figure>("Figure");
 }

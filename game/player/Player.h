@@ -147,6 +147,10 @@ public:
 
     // Health, breath, being hit, knocked down, dying and being revived.
     OnHealthChanged onHealthChanged;
+    // A blow, by its strength (0.5 to 1 reads as a light to a full hit).
+    eng::Event<float> onHit;
+    // The killer and the highest room id reached.
+    eng::Event<EMonster, int32_t> onDeath;
     float lungHealth = 10;
     float offset = 0;  // the heartbeat's current interval; 0 when none runs
     float volume = 0;

@@ -13,6 +13,8 @@
 #include "game/monsters/Monster.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
+#include "game/services/AppsflyerManager.h"
+#include "game/ui/FlyCoin.h"
 #include "game/ui/HitScreen.h"
 #include "game/ui/JumpScare.h"
 #include "game/ui/NotifiItemManager.h"
@@ -46,6 +48,8 @@ void GamePlay::Awake() {
     for (const RoomGroup& group : roomGroups)
         totalRooms_ += int32_t(group.rooms.size());
     SpawnFromStart();
+    if (pepsiUI) pepsiUI->Listen();
+    if (hitScreen) hitScreen->Listen();
 }
 
 void GamePlay::MonsterAppeared(EMonster kind) {
@@ -54,6 +58,10 @@ void GamePlay::MonsterAppeared(EMonster kind) {
 }
 
 void GamePlay::SpawnFromStart() {
+    runUnderWay_ = false;
+    // A new run, however it is started, has its whole allowance of revives.
+    if (pepsiUI) pepsiUI->reviveCount = 0;
+    PayOutFlyingCoins();
     boosterUIOpened = false;
     monstersMet.clear();
     noInterAdPlease = false;
@@ -97,10 +105,14 @@ void GamePlay::LetsGo() {
     if (playBtn && playBtn->gameObject().parent()) playBtn->gameObject().parent()->SetActive(false);
     if (player) player->Ready();
     if (currentRoom) currentRoom->ReadyFirt();
+    runUnderWay_ = true;
+    ++runsStarted_;
     eng::SetActive(topUI, true);
 }
 
 void GamePlay::Victory() {
+    runUnderWay_ = false;
+    VELD::AppsflyerManager::SendLevelAchieved(currentRoomId);
     if (player && player->stateMachine) player->stateMachine->Ded();
     eng::SetActive(topUI, false);
     eng::SetActive(endGameUI, true);
@@ -346,4 +358,28 @@ void GamePlay::_OpenSetting() {
 
 void GamePlay::_Interact() {
     if (player) player->Interact();
+}
+
+FlyCoin* GamePlay::GetFlyCoin() {
+    for (const auto& coin : flyCoins_) {
+        if (coin && !coin->isFlying()) return coin.get();
+    }
+    if (!flyCoinTemplate) return nullptr;
+    eng::GameObject* parent = flyCoinTemplate->gameObject().parent();
+    FlyCoin* coin = eng::Runtime::Current().Instantiate(flyCoinTemplate->gameObject(), parent).GetComponent<FlyCoin>();
+    if (coin) flyCoins_.emplace_back(coin);
+    return coin;
+}
+
+eng::Vec2 GamePlay::FlyLayerPoint(eng::Vec2 screenPx) const {
+    eng::Vec2 local;
+    if (!flyCoinLayer || !flyCoinLayer->ScreenPointToLocal(screenPx, &local)) return {0, 0};
+    return local - flyCoinLayer->rect().center();
+}
+
+// Coins granted but still in the air belong to the player all the same.
+void GamePlay::PayOutFlyingCoins() {
+    for (const auto& coin : flyCoins_) {
+        if (coin && coin->isFlying()) coin->PayOut();
+    }
 }

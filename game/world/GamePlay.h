@@ -25,6 +25,10 @@ class NotifiItemManager;
 class HitScreen;
 class PepsiUI;
 class JumpScare;
+class FlyCoin;
+namespace eng {
+class RectTransform;
+}
 namespace eng {
 class NavGrid;
 }
@@ -57,6 +61,8 @@ public:
     float ratioY = 1.8f;
     eng::Ref<NotifiItemManager> notifiItemManager;
     eng::Ref<Player> player;
+    eng::Ref<FlyCoin> flyCoinTemplate;
+    eng::Ref<eng::RectTransform> flyCoinLayer;
 
     static constexpr auto fields = std::tuple{
         eng::Field{"roomGroups", &GamePlay::roomGroups},
@@ -81,6 +87,8 @@ public:
         eng::Field{"ratioY", &GamePlay::ratioY},
         eng::Field{"notifiItemManager", &GamePlay::notifiItemManager},
         eng::Field{"player", &GamePlay::player},
+        eng::Field{"flyCoinTemplate", &GamePlay::flyCoinTemplate},
+        eng::Field{"flyCoinLayer", &GamePlay::flyCoinLayer},
     };
 
     // Run-time state.
@@ -96,6 +104,9 @@ public:
     void MonsterAppeared(EMonster kind);
 
     int32_t totalRooms() const { return totalRooms_; }
+    // Between the play button and the end of the run (death screen included).
+    bool runUnderWay() const { return runUnderWay_; }
+    int32_t runsStarted() const { return runsStarted_; }
 
     void Awake() override;
 
@@ -132,6 +143,11 @@ public:
     void _Interact();
     void IDemandNoInterAds(bool yes) { noInterAdPlease = yes; }
 
+    // The first pooled coin not in flight, or a new one from the template.
+    FlyCoin* GetFlyCoin();
+    // A window pixel in the coordinates flying coins are placed in.
+    eng::Vec2 FlyLayerPoint(eng::Vec2 screenPx) const;
+
     const GameData& data() const;
 
     // Things flying along the motion arcs belong to the run: a new run stops
@@ -148,11 +164,16 @@ private:
     void createGroup(int32_t roomId);
     void SetRoomActive(size_t index, bool active);
 
+    void PayOutFlyingCoins();
+
     int32_t totalRooms_ = 0;
     // The run's layout has a stream of its own, derived from the seed and
     // the number of the run, so weather and scares cannot change the rooms.
     eng::Random layout_{0};
     uint64_t layoutSeed_ = 0;
     uint64_t runsSetUp_ = 0;
+    bool runUnderWay_ = false;
+    int32_t runsStarted_ = 0;
+    std::vector<eng::Ref<FlyCoin>> flyCoins_;
     std::vector<Flight> flights_;
 };
