@@ -89,6 +89,8 @@ bool Autopilot::IsPassive(EMonster kind) const {
 bool Autopilot::SeesDanger(const Room& room) const {
     for (const auto& monster : room.allMonsters) {
         if (!monster || IsPassive(monster->monsterType) || !monster->gameObject().activeInHierarchy()) continue;
+        if (std::any_of(pilots_.begin(), pilots_.end(), [&](const auto& p) { return p->Faces(monster->monsterType); }))
+            continue;
         const eng::GameObject* picture = monster->gfx();
         if (!picture || picture->activeInHierarchy()) return true;
     }
