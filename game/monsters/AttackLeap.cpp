@@ -44,8 +44,7 @@ eng::Sequence AttackLeap::Run(eng::Ref<Monster> monster, eng::Ref<Player> player
     if (onStart) onStart();
     for (;;) {
         if (!monster || !player) co_return;
-        if (aim.followEachFrame)
-            leap.Retarget(Target(player->pos, monster->position().x, aim.reach, aim.frameDepth));
+        if (aim.followEachFrame) leap.Retarget(Target(player->pos, monster->position().x, aim.reach, aim.frameDepth));
         const bool landed = leap.Step(eng::Time::Current().deltaTime());
         monster->SetPos(leap.ground());
         monster->Jump(leap.lift());

@@ -6,12 +6,12 @@
 #include "game/monsters/AnimationAttack.h"
 #include "game/monsters/AttackLeap.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/MonsterTestKit.h"
 #include "game/monsters/StandardChase.h"
 #include "game/monsters/TwoStepIdle.h"
 #include "game/monsters/rush/Rush.h"
 #include "game/player/Player.h"
 #include "game/world/Room.h"
-#include "game/monsters/MonsterTestKit.h"
 #include "support/TestGame.h"
 
 // The hop of each kind that leaps: its length in time, where it lands and how
