@@ -1,9 +1,13 @@
 #pragma once
+#include <cstdint>
+
+#include "engine/core/Math.h"
 #include "game/bot/ThreatPilot.h"
 
 // The blind one in the room: never hide from it (it stays), keep out of its
-// reach. While it is near, walk on along the far side of the floor from it;
-// when it comes running, get across the floor out of its way.
+// reach, as a player who has seen it listen would. When its ripple shows it
+// heard the bot, get off that spot and across the floor, then stand still
+// while it comes running; near it, walk on along the far side of the floor.
 class FigurePilot : public ThreatPilot {
 public:
     bool Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Room& room) override;
@@ -11,7 +15,24 @@ public:
 
 private:
     // Within this of the Figure along the floor the bot takes the far lane.
-    static constexpr float kPassDistance = 4.5f;
+    static constexpr float kPassDistance = 6;
+    // Closer than this along the floor, in its lane, the bot backs off.
+    static constexpr float kDangerDistance = 3.5f;
     // Closer than this across the floor counts as in its lane.
-    static constexpr float kLaneWidth = 0.8f;
+    static constexpr float kLaneWidth = 0.9f;
+    // How far along the floor from the heard spot it gets before keeping still.
+    static constexpr float kClearOfSpot = 3;
+    // A Figure moving more than this a frame is running.
+    static constexpr float kRunningStep = 0.035f;
+    static constexpr int64_t kMaxWaitFrames = 300;
+    // How near the room's ends backing off stops.
+    static constexpr float kEndMargin = 2.5f;
+
+    eng::Vec2 lastFigurePos_;
+    bool running_ = false;
+    bool rippleWasPlaying_ = false;
+    // The spot it heard the bot at, while the bot is getting away from it.
+    bool evading_ = false;
+    eng::Vec2 heardAt_;
+    int64_t evadingSince_ = 0;
 };
