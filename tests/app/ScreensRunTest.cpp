@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -24,11 +25,11 @@ nlohmann::json ReadJson(const std::string& path) {
 }  // namespace
 
 TEST(ScreensRun, AfterVictoryTheEndScreenWaitsAndHomeGivesAFreshRun) {
-    TempFolder folder;
+    TempFolder folder, second;  // each a first launch: no app-open ad
     folder.Write("home.txt", "at 2500 press home\n");
-    const std::vector<std::string> common = {"--headless", "--autopilot", "--seed", "1", "--data-dir", folder.Path()};
     auto run = [&](std::vector<std::string> more) {
-        std::vector<std::string> args = common;
+        std::vector<std::string> args = {"--headless", "--autopilot", "--seed", "1", "--data-dir"};
+        args.push_back(more.size() > 2 ? second.Path() : folder.Path());
         args.insert(args.end(), more.begin(), more.end());
         EXPECT_EQ(RunWith(args), 0);
         return ReadJson(folder.File("r.json"));
@@ -38,8 +39,8 @@ TEST(ScreensRun, AfterVictoryTheEndScreenWaitsAndHomeGivesAFreshRun) {
     EXPECT_EQ(won["screen"], "end");
     EXPECT_EQ(won["runsStarted"], 1);
 
-    const nlohmann::json again = run(
-        {"--frames", "2750", "--report", folder.File("r.json"), "--input-script", folder.File("home.txt")});
+    const nlohmann::json again =
+        run({"--frames", "2750", "--report", folder.File("r.json"), "--input-script", folder.File("home.txt")});
     EXPECT_FALSE(again["victory"].get<bool>());
     EXPECT_EQ(again["currentRoomId"], 0);
     EXPECT_EQ(again["runsStarted"], 2) << "home set up a new run and the bot started it";
@@ -93,4 +94,34 @@ TEST(ScreensRun, ConsentAnsweredOnTheCommandLineAndABadAnswerRefused) {
     EXPECT_EQ(report["settings"]["consent_analytics"], 1);
     EXPECT_NE(report["screen"], "consent");
     EXPECT_EQ(RunWith({"--headless", "--consent", "maybe"}), 2);
+}
+
+TEST(ScreensRun, AnAppOpenAdShowsFromTheSecondLaunchAndAgainOnReturningToTheForeground) {
+    TempFolder folder;
+    folder.Write("back.txt", "at 350 press ad-close\nat 400 event background\nat 420 event foreground\n");
+    auto run = [&](int frames, bool script) {
+        std::vector<std::string> args = {"--headless",  "--frames", std::to_string(frames), "--data-dir",
+                                         folder.Path(), "--report", folder.File("r.json")};
+        if (script) args.insert(args.end(), {"--input-script", folder.File("back.txt")});
+        EXPECT_EQ(RunWith(args), 0);
+        return ReadJson(folder.File("r.json"));
+    };
+    // Not past the delay yet: the start-up try comes after 10 s and only counts.
+    const nlohmann::json first = run(700, false);
+    EXPECT_EQ(first["screen"], "home");
+    EXPECT_EQ(first["settings"]["opened_count"], 1);
+    EXPECT_EQ(run(700, false)["screen"], "ad") << "the second launch's try is past the delay";
+    // From then on the ad shows as soon as it has loaded, and again on coming back.
+    EXPECT_EQ(run(380, true)["screen"], "home") << "closed after its countdown";
+    EXPECT_EQ(run(440, true)["screen"], "ad");
+}
+
+TEST(ScreensRun, AnAcceptedRemoteValueHoldsOnTheNextLaunchWithoutTheFile) {
+    TempFolder folder;
+    folder.Write("remote_config.json", R"({"inters_delay": 12})");
+    ASSERT_EQ(RunWith({"--headless", "--frames", "20", "--data-dir", folder.Path()}), 0);
+    std::remove(folder.File("remote_config.json").c_str());
+    ASSERT_EQ(RunWith({"--headless", "--frames", "20", "--data-dir", folder.Path(), "--report", folder.File("r.json")}),
+              0);
+    EXPECT_EQ(ReadJson(folder.File("r.json"))["settings"]["inters_delay"], 12);
 }
