@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/ContentCheck.h"
 #include "app/ContentLocation.h"
 #include "app/Options.h"
 #include "app/Report.h"
@@ -26,36 +27,14 @@
 #include "game/GameTypes.h"
 #include "game/bot/Autopilot.h"
 #include "game/ui/ConsentUI.h"
+#include "game/ui/PressNames.h"
 
 namespace {
-
-// The scenes of the build, in build-index order, from content/settings/build.json.
-bool ReadBuildScenes(eng::Runtime& runtime, std::vector<std::string>* scenes, std::string* error) {
-    try {
-        const eng::Json j = runtime.assets().ReadJson("settings/build", ".json");
-        const std::string file = runtime.assets().PathOf("settings/build", ".json");
-        if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
-            *error = file + ": expected {\"scenes\": [\"scenes/...\", ...]}";
-            return false;
-        }
-        for (const auto& s : j["scenes"]) {
-            if (!s.is_string() || !eng::AssetLibrary::IsSafeAssetPath(s.get<std::string>())) {
-                *error = file + ": scene entries must be paths inside content/";
-                return false;
-            }
-            scenes->push_back(s.get<std::string>());
-        }
-        return true;
-    } catch (const eng::LoadError& e) {
-        *error = e.what();
-        return false;
-    }
-}
 
 std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::string* error) {
     const eng::Vec2Int size{options.width, options.height};
     if (!options.screenshot.empty()) return eng::OffscreenBackend::Create(size, error);
-    if (options.headless) return std::make_unique<eng::NullBackend>(size);
+    if (options.headless) return std::make_unique<eng::NullBackend>(size, eng::NullBackend::Records::Skip);
     eng::WindowOptions window;
     window.title = "Rooms";
     window.size = size;
@@ -154,10 +133,14 @@ int RunGame(int argc, char** argv) {
         eng::RenderSystem renderSystem(*backend);
         runtime.AddSystem(eng::FrameStage::Render, &renderSystem);
         Autopilot autopilot;
+        autopilot.SetPassive(options.passive);
         if (options.autopilot) runtime.AddSystem(eng::FrameStage::Input, &autopilot);
         if (!options.inputScript.empty()) {
             eng::InputScriptError scriptError;
-            std::optional<eng::InputScript> script = eng::InputScript::Load(options.inputScript, &scriptError);
+            eng::InputScriptRules rules;
+            rules.pressNames.assign(std::begin(PressNames::kAll), std::end(PressNames::kAll));
+            rules.windowSize = backend->OutputSize();
+            std::optional<eng::InputScript> script = eng::InputScript::Load(options.inputScript, &scriptError, rules);
             if (!script) {
                 std::fprintf(stderr, "%s\n", scriptError.message.c_str());
                 return 2;
@@ -165,11 +148,11 @@ int RunGame(int argc, char** argv) {
             input.SetScript(std::move(*script));
         }
 
-        std::vector<std::string> scenes;
-        if (!ReadBuildScenes(runtime, &scenes, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 3;
-        }
+        const std::vector<std::string> problems = CheckStartupContent(runtime.assets());
+        for (const std::string& problem : problems)
+            std::fprintf(stderr, "%s\n", problem.c_str());
+        if (!problems.empty()) return 3;
+        const std::vector<std::string> scenes = ReadBuildScenes(runtime.assets(), &error);
         runtime.SetBuildScenes(scenes);
         // Answered on the command line: the consent screen is not shown.
         if (options.consent != "ask" && !ConsentUI::AnsweredIn(runtime.storage().settings()))

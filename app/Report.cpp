@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Storage.h"
+#include "game/monsters/Monster.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
 #include "game/services/FirebaseManager.h"
@@ -42,6 +43,30 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
             if (room) describe(*room, true);
         }
         report["rooms"] = rooms;
+        auto monsters = nlohmann::json::array();
+        auto listMonsters = [&](const Room& room) {
+            for (const auto& monster : room.allMonsters) {
+                if (!monster || monster->gameObject().isDestroying()) continue;
+                const eng::Vec2 p = monster->position();
+                monsters.push_back({{"kind", std::string(eng::EnumName(monster->monsterType))},
+                                    {"roomId", room.roomId},
+                                    {"trapRoom", room.isTrapRoom()},
+                                    {"state", monster->stateName()},
+                                    {"x", p.x},
+                                    {"y", p.y}});
+            }
+        };
+        for (const auto& room : gamePlay->instantiatedRooms) {
+            if (room) listMonsters(*room);
+        }
+        for (const auto& room : gamePlay->instantiatedTrapRooms) {
+            if (room) listMonsters(*room);
+        }
+        report["monsters"] = monsters;
+        auto met = nlohmann::json::array();
+        for (EMonster kind : gamePlay->monstersMet)
+            met.push_back(std::string(eng::EnumName(kind)));
+        report["monstersMet"] = met;
         if (Player* player = gamePlay->player.get()) {
             report["player"] = {{"x", player->pos.x},
                                 {"y", player->pos.y},
@@ -53,6 +78,9 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
             report["hidden"] = player->hidden;
             report["breath"] = player->lungHealth;
             report["deaths"] = player->deaths;
+            report["killedBy"] = player->killedBy == EMonster::None
+                                     ? nlohmann::json(nullptr)
+                                     : nlohmann::json(std::string(eng::EnumName(player->killedBy)));
             report["revives"] = player->revives;
             report["doorsPassed"] = player->highestRoomId + (victory ? 1 : 0);
         }

@@ -14,6 +14,7 @@
 #include "game/furniture/VisibleConsumable.h"
 #include "game/furniture/VisibleItem.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterTypes.h"
 #include "game/player/DungeonPlayerController.h"
 #include "game/player/FlashLight.h"
 #include "game/player/InputManager.h"
@@ -51,6 +52,7 @@
 #include "game/ui/PlayBtn.h"
 #include "game/ui/PlayText.h"
 #include "game/ui/SettingsUI.h"
+#include "game/ui/ThreatCaptions.h"
 #include "game/ui/UiAnimationTypes.h"
 #include "game/ui/VitaminUI.h"
 #include "game/world/BackwardDoor.h"
@@ -93,6 +95,7 @@ void RegisterGameTypes() {
     RegisterComponent<EventTrigger>("EventTrigger");
     RegisterComponent<SortingOrderByY>("SortingOrderByY");
     eng::AssetLibrary::RegisterDataType<GameData>("GameData");
+    eng::AssetLibrary::RegisterDataType<ThreatSoundTable>("ThreatSoundTable");
     methods.Register<GamePlay>("LetsGo", &GamePlay::LetsGo);
     methods.Register<GamePlay>("SpawnFromStart", &GamePlay::SpawnFromStart);
     methods.Register<GamePlay>("_OpenSetting", &GamePlay::_OpenSetting);
@@ -126,8 +129,7 @@ void RegisterGameTypes() {
     RegisterComponent<VisibleCoin>("VisibleCoin");
 
     // monsters
-    RegisterComponent<Monster>("Monster");
-    eng::AssetLibrary::RegisterDataType<MonsterData>("MonsterData");
+    RegisterMonsterTypes();
 
     // ui
     RegisterComponent<VELD::BridgeController>("BridgeController");
@@ -144,6 +146,7 @@ void RegisterGameTypes() {
     RegisterComponent<NotifiItemManager>("NotifiItemManager");
     RegisterComponent<HitScreen>("HitScreen");
     RegisterComponent<JumpScare>("JumpScare");
+    RegisterComponent<ThreatCaptions>("ThreatCaptions");
     RegisterComponent<PepsiUI>("PepsiUI");
     RegisterComponent<PlayText>("PlayText");
     methods.Register<PlayText>("_Play", &PlayText::_Play);

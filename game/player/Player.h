@@ -158,7 +158,8 @@ public:
     bool isFullHealth() const { return currentHealth_ == maxHealth; }
     bool LungHealthy() const { return lungHealth == lungCapacity; }
     bool dead() const { return dead_; }
-    int32_t deaths = 0;  // in this session, for the run report
+    int32_t deaths = 0;                  // in this session, for the run report
+    EMonster killedBy = EMonster::None;  // the kind of the last death
     int32_t revives = 0;
 
     void newLife();
