@@ -179,6 +179,7 @@ int RunGame(int argc, char** argv) {
         if (status == 0 && !options.screenshot.empty() && !renderSystem.screenshotWritten()) status = 1;
         executor->Flush();
         executor->Pump();
+        runtime.storage().settings().Save();
         if (!options.report.empty() && !WriteReport(options.report, BuildReport(runtime, framesRun)) && status == 0)
             status = 1;
     }
