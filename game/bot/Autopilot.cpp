@@ -199,6 +199,7 @@ void Autopilot::Run(eng::Runtime&) {
         Steer({0, 0});
         return;
     }
+    if (screens_.Run(frame_)) return Steer({0, 0});
     if (gamePlay->playBtn && gamePlay->playBtn->gameObject().activeInHierarchy()) {
         Steer({0, 0});
         PressOnce("play");

@@ -8,6 +8,7 @@
 #include "game/world/DoorPassage.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 void TrapDoor::OnTriggerStay(eng::Collider& other) {
     if (autoGo || !DoorPassage::PushingPlayer(other, trigger.get())) return;
@@ -30,9 +31,7 @@ void TrapDoor::Interact() {
     if (!ConnectTrapRoom()) return;
     if (!opened) {
         opened = true;
-        GamePlay* gamePlay = GamePlay::instance();
-        if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
-            sound->PlaySfx(gamePlay->data().woodDoorOpen, 0, 0.8f, false);
+        if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(Tuning::data().woodDoorOpen, 0, 0.8f, false);
     }
     Furniture::Interact();
     playerGoThrough();

@@ -86,19 +86,45 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
     const nlohmann::json report = ReadJson(folder.File("r.json"));
     EXPECT_EQ(report["profile"]["flashLight"], 1);
     EXPECT_EQ(report["profile"]["coin"], 0);
-    EXPECT_EQ(report["totalRooms"], 6);
+    EXPECT_EQ(report["totalRooms"], 15);
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
     for (const char* seed : {"1", "4", "9"}) {
         TempFolder folder;
-        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "6000", "--data-dir", folder.Path(),
+        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "9000", "--data-dir", folder.Path(),
                            "--report", folder.File("r.json")}),
                   0);
         const nlohmann::json report = ReadJson(folder.File("r.json"));
         EXPECT_TRUE(report["victory"].get<bool>()) << "seed " << seed;
         EXPECT_EQ(report["doorsPassed"], report["totalRooms"]) << "seed " << seed;
         EXPECT_EQ(report["profile"]["coin"], report["coinCollected"]);
+        EXPECT_EQ(report["deaths"], 0) << "seed " << seed << ": hid from every monster";
+        EXPECT_EQ(report["monstersMet"], nlohmann::json::array({"RoomMonster_Rush"})) << "seed " << seed;
+        EXPECT_TRUE(report["killedBy"].is_null());
+    }
+}
+
+// A bot that lets Rush come is killed by it, and then waits on the death screen.
+TEST(ScriptedRun, ThePassiveAutopilotDiesToTheKindItLetsCome) {
+    for (const char* seed : {"2", "3"}) {
+        TempFolder folder;
+        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--passive", "rush", "--seed", seed, "--frames", "4000",
+                           "--data-dir", folder.Path(), "--report", folder.File("r.json")}),
+                  0);
+        const nlohmann::json report = ReadJson(folder.File("r.json"));
+        EXPECT_FALSE(report["victory"].get<bool>()) << "seed " << seed;
+        EXPECT_EQ(report["killedBy"], "RoomMonster_Rush") << "seed " << seed;
+        EXPECT_GE(report["deaths"].get<int>(), 1) << "seed " << seed;
+    }
+}
+
+TEST(ScriptedRun, PassiveNeedsTheAutopilotAndAKnownKind) {
+    for (const std::vector<std::string>& flags : std::vector<std::vector<std::string>>{
+             {"--headless", "--passive", "rush"}, {"--headless", "--autopilot", "--passive", "ghost"}}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunWith(flags), 2) << flags.back();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("--passive"), std::string::npos);
     }
 }
 
