@@ -135,7 +135,8 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::DecodeOgg(const std::string& 
     int freq = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&freq, &format, &channels)) {
-        if (const std::string problem = NotARegularFile(file); !problem.empty()) return Undecodable(name, file, problem);
+        if (const std::string problem = NotARegularFile(file); !problem.empty())
+            return Undecodable(name, file, problem);
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) return Undecodable(name, file, Mix_GetError());
         std::vector<float> samples;
