@@ -140,6 +140,7 @@ int RunGame(int argc, char** argv) {
 
         uint64_t last = SDL_GetPerformanceCounter();
         const double frequency = double(SDL_GetPerformanceFrequency());
+        eng::FrameStats frameStats;
         while (options.frames == 0 || framesRun < options.frames) {
             if (windowed && PollEvents(input)) break;
             if (!options.screenshot.empty() && framesRun + 1 == options.frames)
@@ -147,6 +148,8 @@ int RunGame(int argc, char** argv) {
             const uint64_t now = SDL_GetPerformanceCounter();
             runtime.Step(double(now - last) / frequency);
             last = now;
+            const double stepMs = 1000.0 * double(SDL_GetPerformanceCounter() - now) / frequency;
+            frameStats.Add(stepMs, backend->DrawCallsLastFrame());
             ++framesRun;
             if (window) ApplyRequestedResolution(*window, runtime.screen());
             if (runtime.sceneLoadFailed()) {
@@ -155,7 +158,9 @@ int RunGame(int argc, char** argv) {
             }
         }
         if (status == 0 && !options.screenshot.empty() && !renderSystem.screenshotWritten()) status = 1;
-        if (!options.report.empty() && !WriteReport(options.report, BuildReport(runtime, framesRun)) && status == 0)
+        if (!options.report.empty() &&
+            !WriteReport(options.report, BuildReport(runtime, framesRun, &frameStats, backend->WantsDraws())) &&
+            status == 0)
             status = 1;
     }
     eng::AudioDevice::SetCurrent(nullptr);
