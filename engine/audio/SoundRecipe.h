@@ -25,7 +25,7 @@ struct Partial {
     float decay = 0;
 };
 
-struct SourceSpec {
+struct SourceParams {
     SourceKind kind = SourceKind::Tone;
     WaveShape shape = WaveShape::Sine;
     NoiseColor color = NoiseColor::White;
@@ -43,7 +43,7 @@ struct SourceSpec {
 
 // Attack/decay/sustain/release (decay and release fall exponentially), or
 // a list of (time, level) points joined by straight lines.
-struct EnvelopeSpec {
+struct EnvelopeParams {
     float attack = 0.005f;
     float decay = 0;
     float sustain = 1;
@@ -51,7 +51,7 @@ struct EnvelopeSpec {
     std::vector<std::pair<float, float>> points;
 };
 
-struct FilterSpec {
+struct FilterParams {
     FilterKind kind = FilterKind::LowPass;
     float cutoff = 1000;
     float cutoffTo = 0;  // 0: no sweep; else swept exponentially over the layer
@@ -59,19 +59,19 @@ struct FilterSpec {
 };
 
 // A resonance of a parallel band-pass bank (a voice's vowel, a board's ring).
-struct FormantSpec {
+struct FormantParams {
     float frequency = 1000;
     float q = 4;
     float gain = 1;
 };
 
-struct DelaySpec {
+struct DelayParams {
     float time = 0;  // 0: no echo
     float feedback = 0;
     float mix = 0;
 };
 
-struct TremoloSpec {
+struct TremoloParams {
     float rate = 0;  // 0: none
     float depth = 0;
 };
@@ -79,28 +79,28 @@ struct TremoloSpec {
 // The layer played count times, interval seconds apart, each copy's level
 // times gainStep, its start moved by up to jitter seconds (the same moves for
 // every layer of the recipe, so layers repeated alike stay together).
-struct RepeatSpec {
+struct RepeatParams {
     int count = 1;
     float interval = 0;
     float gainStep = 1;
     float jitter = 0;
 };
 
-struct LayerSpec {
-    SourceSpec source;
-    EnvelopeSpec envelope;
-    std::vector<FormantSpec> formants;  // summed in parallel, before the filters
-    std::vector<FilterSpec> filters;    // one after the other
-    float drive = 0;                    // soft-clip distortion amount, relative to the layer's peak; 0: none
-    DelaySpec delay;
-    TremoloSpec tremolo;
-    RepeatSpec repeat;
+struct LayerParams {
+    SourceParams source;
+    EnvelopeParams envelope;
+    std::vector<FormantParams> formants;  // summed in parallel, before the filters
+    std::vector<FilterParams> filters;    // one after the other
+    float drive = 0;                      // soft-clip distortion amount, relative to the layer's peak; 0: none
+    DelayParams delay;
+    TremoloParams tremolo;
+    RepeatParams repeat;
     float start = 0;
     float length = 0;  // 0: to the end of the clip
     float gain = 1;    // the layer's peak in the mix (each layer is brought to peak 1 first)
 };
 
-struct ReverbSpec {
+struct ReverbParams {
     float mix = 0;  // 0: none
     float size = 0.5f;
     float damping = 0.5f;
@@ -116,8 +116,8 @@ struct SoundRecipe {
     float loopCrossfade = 0.25f;  // seconds
     float fadeIn = 0;
     float fadeOut = 0;
-    ReverbSpec reverb;
-    std::vector<LayerSpec> layers;
+    ReverbParams reverb;
+    std::vector<LayerParams> layers;
 
     static constexpr float kMaxDuration = 30.0f;
 };

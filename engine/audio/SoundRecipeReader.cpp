@@ -1,6 +1,7 @@
 #include "engine/audio/SoundRecipeReader.h"
 
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "engine/scene/ReadContext.h"
@@ -132,6 +133,9 @@ void SoundRecipeReader::Whole(const Json& j, const char* key, int& out, int lo, 
     auto it = j.find(key);
     if (it == j.end()) return;
     if (!it->is_number_integer()) FailAt(key, "expected a whole number, found " + KindOf(*it));
+    // An unsigned number past int64 would wrap to a small one.
+    if (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+        FailAt(key, it->dump() + " is out of range (" + std::to_string(lo) + ".." + std::to_string(hi) + ")");
     const int64_t v = it->get<int64_t>();
     if (v < lo || v > hi)
         FailAt(key, std::to_string(v) + " is out of range (" + std::to_string(lo) + ".." + std::to_string(hi) + ")");
@@ -186,14 +190,14 @@ void SoundRecipeReader::ReadRecipe(const Json& j, SoundRecipe& out) {
     Pop();
 }
 
-void SoundRecipeReader::ReadReverb(const Json& j, ReverbSpec& out) {
+void SoundRecipeReader::ReadReverb(const Json& j, ReverbParams& out) {
     Object(j, {"mix", "size", "damping"});
     Number(j, "mix", out.mix, 0, 1);
     Number(j, "size", out.size, 0, 1);
     Number(j, "damping", out.damping, 0, 1);
 }
 
-void SoundRecipeReader::ReadLayer(const Json& j, const SoundRecipe& recipe, LayerSpec& out) {
+void SoundRecipeReader::ReadLayer(const Json& j, const SoundRecipe& recipe, LayerParams& out) {
     Object(j, {"source", "envelope", "formants", "filters", "drive", "delay", "tremolo", "repeat", "start", "length",
                "gain"});
     Push("source");
@@ -242,7 +246,7 @@ void SoundRecipeReader::ReadLayer(const Json& j, const SoundRecipe& recipe, Laye
     }
 }
 
-void SoundRecipeReader::ReadSource(const Json& j, int sampleRate, SourceSpec& out) {
+void SoundRecipeReader::ReadSource(const Json& j, int sampleRate, SourceParams& out) {
     if (!j.is_object()) Fail("expected an object, found " + KindOf(j));
     const Json& typeValue = Require(j, "type");
     if (!typeValue.is_string()) FailAt("type", "expected a name, found " + KindOf(typeValue));
@@ -322,7 +326,7 @@ void SoundRecipeReader::ReadPartials(const Json& j, std::vector<Partial>& out) {
     }
 }
 
-void SoundRecipeReader::ReadEnvelope(const Json& j, EnvelopeSpec& out) {
+void SoundRecipeReader::ReadEnvelope(const Json& j, EnvelopeParams& out) {
     Object(j, {"attack", "decay", "sustain", "release", "points"});
     if (j.contains("points")) {
         for (const char* k : {"attack", "decay", "sustain", "release"}) {
@@ -358,7 +362,7 @@ void SoundRecipeReader::ReadEnvelope(const Json& j, EnvelopeSpec& out) {
     Number(j, "release", out.release, 0, SoundRecipe::kMaxDuration);
 }
 
-void SoundRecipeReader::ReadFilter(const Json& j, int sampleRate, FilterSpec& out) {
+void SoundRecipeReader::ReadFilter(const Json& j, int sampleRate, FilterParams& out) {
     Object(j, {"type", "cutoff", "cutoffTo", "q"});
     const Json& type = Require(j, "type");
     if (!type.is_string() || !FromName(kFilters, type.get<std::string>(), out.kind))
@@ -371,7 +375,7 @@ void SoundRecipeReader::ReadFilter(const Json& j, int sampleRate, FilterSpec& ou
     if (onePole && j.contains("q")) FailAt("q", "a one-pole filter has no resonance");
 }
 
-void SoundRecipeReader::ReadFormants(const Json& j, int sampleRate, std::vector<FormantSpec>& out) {
+void SoundRecipeReader::ReadFormants(const Json& j, int sampleRate, std::vector<FormantParams>& out) {
     if (!j.is_array() || j.empty() || j.size() > kMaxFormants)
         Fail("expected a list of 1 to " + std::to_string(kMaxFormants) + " [frequency, q, gain]");
     for (size_t i = 0; i < j.size(); ++i) {
@@ -381,7 +385,7 @@ void SoundRecipeReader::ReadFormants(const Json& j, int sampleRate, std::vector<
             PushIndex(i);
             Fail("expected [frequency, q, gain]");
         }
-        const FormantSpec formant{f[0].get<float>(), f[1].get<float>(), f[2].get<float>()};
+        const FormantParams formant{f[0].get<float>(), f[1].get<float>(), f[2].get<float>()};
         if (!(formant.frequency >= 10 && formant.frequency <= Nyquist(sampleRate)) ||
             !(formant.q >= 0.1f && formant.q <= 30) || !(formant.gain >= 0 && formant.gain <= 4)) {
             PushIndex(i);
@@ -391,7 +395,7 @@ void SoundRecipeReader::ReadFormants(const Json& j, int sampleRate, std::vector<
     }
 }
 
-void SoundRecipeReader::ReadDelay(const Json& j, DelaySpec& out) {
+void SoundRecipeReader::ReadDelay(const Json& j, DelayParams& out) {
     Object(j, {"time", "feedback", "mix"});
     Require(j, "time");
     Positive(j, "time", out.time, 2);
@@ -400,7 +404,7 @@ void SoundRecipeReader::ReadDelay(const Json& j, DelaySpec& out) {
     Number(j, "mix", out.mix, 0, 1);
 }
 
-void SoundRecipeReader::ReadTremolo(const Json& j, TremoloSpec& out) {
+void SoundRecipeReader::ReadTremolo(const Json& j, TremoloParams& out) {
     Object(j, {"rate", "depth"});
     Require(j, "rate");
     Positive(j, "rate", out.rate, 200);
@@ -408,7 +412,7 @@ void SoundRecipeReader::ReadTremolo(const Json& j, TremoloSpec& out) {
     Number(j, "depth", out.depth, 0, 1);
 }
 
-void SoundRecipeReader::ReadRepeat(const Json& j, RepeatSpec& out) {
+void SoundRecipeReader::ReadRepeat(const Json& j, RepeatParams& out) {
     Object(j, {"count", "interval", "gainStep", "jitter"});
     Require(j, "count");
     Whole(j, "count", out.count, 1, 16);

@@ -21,16 +21,16 @@ private:
     explicit SoundRecipeReader(std::string file) : file_(std::move(file)) {}
 
     void ReadRecipe(const Json& j, SoundRecipe& out);
-    void ReadReverb(const Json& j, ReverbSpec& out);
-    void ReadLayer(const Json& j, const SoundRecipe& recipe, LayerSpec& out);
-    void ReadSource(const Json& j, int sampleRate, SourceSpec& out);
+    void ReadReverb(const Json& j, ReverbParams& out);
+    void ReadLayer(const Json& j, const SoundRecipe& recipe, LayerParams& out);
+    void ReadSource(const Json& j, int sampleRate, SourceParams& out);
     void ReadPartials(const Json& j, std::vector<Partial>& out);
-    void ReadEnvelope(const Json& j, EnvelopeSpec& out);
-    void ReadFilter(const Json& j, int sampleRate, FilterSpec& out);
-    void ReadFormants(const Json& j, int sampleRate, std::vector<FormantSpec>& out);
-    void ReadDelay(const Json& j, DelaySpec& out);
-    void ReadTremolo(const Json& j, TremoloSpec& out);
-    void ReadRepeat(const Json& j, RepeatSpec& out);
+    void ReadEnvelope(const Json& j, EnvelopeParams& out);
+    void ReadFilter(const Json& j, int sampleRate, FilterParams& out);
+    void ReadFormants(const Json& j, int sampleRate, std::vector<FormantParams>& out);
+    void ReadDelay(const Json& j, DelayParams& out);
+    void ReadTremolo(const Json& j, TremoloParams& out);
+    void ReadRepeat(const Json& j, RepeatParams& out);
 
     // Each checks the value at key (when present) and leaves out alone when absent.
     void Object(const Json& j, const std::vector<const char*>& keys);

@@ -18,22 +18,22 @@ constexpr size_t kBlock = 64;  // samples per processing block; sweeps move once
 // A filter whose cutoff may sweep exponentially over the layer's active part.
 class SweptFilter {
 public:
-    SweptFilter(const FilterSpec& spec, size_t active, int sampleRate)
-        : spec_(spec), sampleRate_(sampleRate), active_(std::max<size_t>(1, active)) {
-        sweep_ = spec.cutoffTo > 0 && spec.cutoffTo != spec.cutoff;
-        ratio_ = sweep_ ? spec.cutoffTo / spec.cutoff : 1.0f;
-        filter_.Set(spec.kind, spec.cutoff, spec.q, sampleRate);
+    SweptFilter(const FilterParams& recipe, size_t active, int sampleRate)
+        : recipe_(recipe), sampleRate_(sampleRate), active_(std::max<size_t>(1, active)) {
+        sweep_ = recipe.cutoffTo > 0 && recipe.cutoffTo != recipe.cutoff;
+        ratio_ = sweep_ ? recipe.cutoffTo / recipe.cutoff : 1.0f;
+        filter_.Set(recipe.kind, recipe.cutoff, recipe.q, sampleRate);
     }
     void ProcessBlock(size_t first, float* x, size_t count) {
         if (sweep_ && first <= active_) {
             const float t = float(first) / float(active_);
-            filter_.Set(spec_.kind, spec_.cutoff * std::pow(ratio_, t), spec_.q, sampleRate_);
+            filter_.Set(recipe_.kind, recipe_.cutoff * std::pow(ratio_, t), recipe_.q, sampleRate_);
         }
         filter_.ProcessBlock(x, count);
     }
 
 private:
-    const FilterSpec& spec_;
+    const FilterParams& recipe_;
     int sampleRate_;
     size_t active_;
     bool sweep_;
@@ -44,7 +44,7 @@ private:
 // Amplitude wobble: a sine turned by rotation, renormalised every block.
 class Tremolo {
 public:
-    Tremolo(const TremoloSpec& t, int sampleRate) : depth_(t.rate > 0 ? t.depth : 0.0f) {
+    Tremolo(const TremoloParams& t, int sampleRate) : depth_(t.rate > 0 ? t.depth : 0.0f) {
         const float step = t.rate / float(sampleRate);
         stepCos_ = SineTable::Cos(step);
         stepSin_ = SineTable::Sin(step);
@@ -71,7 +71,7 @@ private:
 // Parallel band-passes summed: one source heard through several resonances.
 class FormantBank {
 public:
-    FormantBank(const std::vector<FormantSpec>& formants, int sampleRate) : gains_(formants.size()) {
+    FormantBank(const std::vector<FormantParams>& formants, int sampleRate) : gains_(formants.size()) {
         filters_.resize(formants.size());
         for (size_t i = 0; i < formants.size(); ++i) {
             filters_[i].Set(FilterKind::BandPass, formants[i].frequency, formants[i].q, sampleRate);
@@ -98,7 +98,7 @@ private:
 
 class Echo {
 public:
-    Echo(const DelaySpec& d, int sampleRate)
+    Echo(const DelayParams& d, int sampleRate)
         : feedback_(d.feedback),
           mix_(d.mix),
           line_(d.time > 0 && d.mix > 0 ? std::max<size_t>(1, size_t(d.time * float(sampleRate))) : 0, 0.0f) {}
@@ -119,11 +119,11 @@ private:
 };
 
 // How long a layer keeps sounding after its envelope ends: filter ringing and echoes.
-float TailSeconds(const LayerSpec& layer) {
+float TailSeconds(const LayerParams& layer) {
     float tail = 0.05f;
-    for (const FormantSpec& f : layer.formants)
+    for (const FormantParams& f : layer.formants)
         tail = std::max(tail, SynthEnvelope::kDecayRate * f.q / (kPi * f.frequency));
-    for (const FilterSpec& f : layer.filters) {
+    for (const FilterParams& f : layer.filters) {
         const float lowest = f.cutoffTo > 0 ? std::min(f.cutoff, f.cutoffTo) : f.cutoff;
         tail = std::max(tail, SynthEnvelope::kDecayRate * std::max(f.q, 0.707f) / (kPi * lowest));
     }
@@ -134,7 +134,7 @@ float TailSeconds(const LayerSpec& layer) {
     return std::min(tail, 4.0f);
 }
 
-size_t ActiveSamples(const LayerSpec& layer, size_t available, int sampleRate) {
+size_t ActiveSamples(const LayerParams& layer, size_t available, int sampleRate) {
     float seconds = layer.length;
     if (seconds <= 0 && !layer.envelope.points.empty()) seconds = layer.envelope.points.back().first;
     if (seconds <= 0) return available;
@@ -144,7 +144,7 @@ size_t ActiveSamples(const LayerSpec& layer, size_t available, int sampleRate) {
 // One layer from its start to the end of the clip (its tail included), into
 // out (resized, reused between layers): the source, then stage by stage over
 // short blocks that stay in cache.
-void RenderLayer(const LayerSpec& layer, int sampleRate, size_t available, uint32_t seed, std::vector<float>& out) {
+void RenderLayer(const LayerParams& layer, int sampleRate, size_t available, uint32_t seed, std::vector<float>& out) {
     NoiseGenerator noise(seed);
     const size_t active = ActiveSamples(layer, available, sampleRate);
     const size_t length = std::min(available, active + size_t(TailSeconds(layer) * float(sampleRate)));
@@ -156,7 +156,7 @@ void RenderLayer(const LayerSpec& layer, int sampleRate, size_t available, uint3
     FormantBank formants(layer.formants, sampleRate);
     std::vector<SweptFilter> filters;
     filters.reserve(layer.filters.size());
-    for (const FilterSpec& f : layer.filters)
+    for (const FilterParams& f : layer.filters)
         filters.emplace_back(f, active, sampleRate);
     Echo echo(layer.delay, sampleRate);
     float levels[kBlock];
@@ -198,8 +198,8 @@ void RenderLayer(const LayerSpec& layer, int sampleRate, size_t available, uint3
     }
 }
 
-void MixLayer(const LayerSpec& layer, int sampleRate, uint32_t seed, uint32_t timingSeed, std::vector<float>& rendered,
-              std::vector<float>& mix) {
+void MixLayer(const LayerParams& layer, int sampleRate, uint32_t seed, uint32_t timingSeed,
+              std::vector<float>& rendered, std::vector<float>& mix) {
     NoiseGenerator timing(timingSeed);
     const size_t first = size_t(layer.start * float(sampleRate));
     if (first >= mix.size()) return;

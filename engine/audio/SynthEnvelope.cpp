@@ -5,19 +5,19 @@
 
 namespace eng {
 
-SynthEnvelope::SynthEnvelope(const EnvelopeSpec& spec, size_t activeSamples, int sampleRate)
-    : spec_(spec), sampleRate_(float(sampleRate)) {
-    attack_ = size_t(spec.attack * sampleRate_);
-    const size_t release = std::min(activeSamples, size_t(spec.release * sampleRate_));
+SynthEnvelope::SynthEnvelope(const EnvelopeParams& recipe, size_t activeSamples, int sampleRate)
+    : recipe_(recipe), sampleRate_(float(sampleRate)) {
+    attack_ = size_t(recipe.attack * sampleRate_);
+    const size_t release = std::min(activeSamples, size_t(recipe.release * sampleRate_));
     releaseStart_ = activeSamples - release;
-    decayStep_ = spec.decay > 0 ? std::exp(-kDecayRate / (spec.decay * sampleRate_)) : 0.0f;
+    decayStep_ = recipe.decay > 0 ? std::exp(-kDecayRate / (recipe.decay * sampleRate_)) : 0.0f;
     releaseStep_ = release > 0 ? std::exp(-kDecayRate / float(release)) : 0.0f;
-    above_ = 1.0f - spec.sustain;
+    above_ = 1.0f - recipe.sustain;
     EnterSegment();
 }
 
 void SynthEnvelope::Fill(float* levels, size_t count) {
-    if (spec_.points.empty()) {
+    if (recipe_.points.empty()) {
         FillAdsr(levels, count);
     } else {
         FillPoints(levels, count);
@@ -27,7 +27,7 @@ void SynthEnvelope::Fill(float* levels, size_t count) {
 void SynthEnvelope::FillAdsr(float* levels, size_t count) {
     size_t i = i_;
     float above = above_, releaseLevel = releaseLevel_;
-    const float sustain = spec_.sustain, invAttack = attack_ > 0 ? 1.0f / float(attack_) : 0.0f;
+    const float sustain = recipe_.sustain, invAttack = attack_ > 0 ? 1.0f / float(attack_) : 0.0f;
     for (size_t k = 0; k < count; ++k, ++i) {
         float level;
         if (i < attack_) {
@@ -48,11 +48,11 @@ void SynthEnvelope::FillAdsr(float* levels, size_t count) {
 }
 
 size_t SynthEnvelope::SampleOf(size_t point) const {
-    return size_t(spec_.points[point].first * sampleRate_);
+    return size_t(recipe_.points[point].first * sampleRate_);
 }
 
 void SynthEnvelope::EnterSegment() {
-    const auto& pts = spec_.points;
+    const auto& pts = recipe_.points;
     if (pts.empty() || segment_ + 1 >= pts.size()) return;
     begin_ = SampleOf(segment_);
     end_ = SampleOf(segment_ + 1);
@@ -61,7 +61,7 @@ void SynthEnvelope::EnterSegment() {
 }
 
 void SynthEnvelope::FillPoints(float* levels, size_t count) {
-    const auto& pts = spec_.points;
+    const auto& pts = recipe_.points;
     for (size_t k = 0; k < count; ++k, ++i_) {
         while (segment_ + 1 < pts.size() && i_ >= end_) {
             ++segment_;

@@ -10,7 +10,7 @@ namespace eng {
 // -60 dB in their time), or straight lines between (time, level) points.
 class SynthEnvelope {
 public:
-    SynthEnvelope(const EnvelopeSpec& spec, size_t activeSamples, int sampleRate);
+    SynthEnvelope(const EnvelopeParams& recipe, size_t activeSamples, int sampleRate);
     // The next count levels.
     void Fill(float* levels, size_t count);
 
@@ -22,7 +22,7 @@ private:
     size_t SampleOf(size_t point) const;
     void EnterSegment();
 
-    const EnvelopeSpec& spec_;
+    const EnvelopeParams& recipe_;
     float sampleRate_;
     size_t i_ = 0;
     // ADSR

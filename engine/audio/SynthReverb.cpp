@@ -8,9 +8,9 @@ constexpr int kAllPassLengths[] = {556, 341};
 constexpr float kFlush = 1e-18f;
 }  // namespace
 
-SynthReverb::SynthReverb(const ReverbSpec& spec, int sampleRate)
-    : spec_(spec), feedback_(0.70f + 0.27f * spec.size), damp_(spec.damping * 0.5f) {
-    const float scale = float(sampleRate) / 44100.0f * (0.6f + 0.8f * spec.size);
+SynthReverb::SynthReverb(const ReverbParams& recipe, int sampleRate)
+    : recipe_(recipe), feedback_(0.70f + 0.27f * recipe.size), damp_(recipe.damping * 0.5f) {
+    const float scale = float(sampleRate) / 44100.0f * (0.6f + 0.8f * recipe.size);
     for (size_t c = 0; c < kCombs; ++c)
         combs_[c].assign(size_t(float(kCombLengths[c]) * scale) + 1, 0.0f);
     const float allPassScale = float(sampleRate) / 44100.0f;
@@ -19,8 +19,8 @@ SynthReverb::SynthReverb(const ReverbSpec& spec, int sampleRate)
 }
 
 void SynthReverb::Process(std::vector<float>& samples) {
-    if (spec_.mix <= 0) return;
-    const float dry = 1.0f - spec_.mix * 0.5f, wetGain = spec_.mix;
+    if (recipe_.mix <= 0) return;
+    const float dry = 1.0f - recipe_.mix * 0.5f, wetGain = recipe_.mix;
     const float keep = 1.0f - damp_, damp = damp_, feedback = feedback_;
     // The four combs run side by side in locals: their chains overlap.
     float* buffers[kCombs];

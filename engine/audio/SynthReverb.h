@@ -11,14 +11,14 @@ namespace eng {
 // to put a dry synthesised sound into a dark space.
 class SynthReverb {
 public:
-    SynthReverb(const ReverbSpec& spec, int sampleRate);
+    SynthReverb(const ReverbParams& recipe, int sampleRate);
     void Process(std::vector<float>& samples);
 
 private:
     static constexpr size_t kCombs = 4;
     static constexpr size_t kAllPasses = 2;
 
-    ReverbSpec spec_;
+    ReverbParams recipe_;
     float feedback_;
     float damp_;
     std::array<std::vector<float>, kCombs> combs_;

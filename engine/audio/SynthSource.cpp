@@ -68,8 +68,10 @@ class PitchCurve {
 public:
     static constexpr size_t kStep = 32;
 
-    PitchCurve(const SourceSpec& s, size_t activeSamples, int sampleRate, NoiseGenerator& noise)
-        : spec_(s), sampleRate_(float(sampleRate)), wander_(float(sampleRate) / (s.wanderRate * float(kStep)), noise) {
+    PitchCurve(const SourceParams& s, size_t activeSamples, int sampleRate, NoiseGenerator& noise)
+        : recipe_(s),
+          sampleRate_(float(sampleRate)),
+          wander_(float(sampleRate) / (s.wanderRate * float(kStep)), noise) {
         const float glideSeconds = s.glideTime > 0 ? s.glideTime : float(activeSamples) / sampleRate_;
         glideSamples_ = std::max(1.0f, glideSeconds * sampleRate_);
         ratio_ = s.frequencyTo > 0 ? s.frequencyTo / s.frequency : 1.0f;
@@ -86,17 +88,17 @@ public:
 
 private:
     float Exact(size_t i) {
-        float f = spec_.frequency;
+        float f = recipe_.frequency;
         if (ratio_ != 1.0f) f *= std::pow(ratio_, std::min(1.0f, float(i) / glideSamples_));
         float semitones = 0;
-        if (spec_.vibratoDepth > 0)
-            semitones += spec_.vibratoDepth * SineTable::Sin(spec_.vibratoRate * float(i) / sampleRate_);
-        if (spec_.wander > 0) semitones += spec_.wander * wander_.Next();
+        if (recipe_.vibratoDepth > 0)
+            semitones += recipe_.vibratoDepth * SineTable::Sin(recipe_.vibratoRate * float(i) / sampleRate_);
+        if (recipe_.wander > 0) semitones += recipe_.wander * wander_.Next();
         if (semitones != 0) f *= std::exp2(semitones / 12.0f);
         return f;
     }
 
-    const SourceSpec& spec_;
+    const SourceParams& recipe_;
     float sampleRate_;
     Wander wander_;
     float glideSamples_;
@@ -121,29 +123,29 @@ size_t WidthInSamples(float seconds, int sampleRate) {
 
 }  // namespace
 
-void SynthSource::Render(const SourceSpec& spec, size_t active, int sampleRate, NoiseGenerator& noise,
+void SynthSource::Render(const SourceParams& recipe, size_t active, int sampleRate, NoiseGenerator& noise,
                          std::vector<float>& out) {
     active = std::min(active, out.size());
-    switch (spec.kind) {
+    switch (recipe.kind) {
         case SourceKind::Tone:
-            Tone(spec, active, sampleRate, noise, out);
+            Tone(recipe, active, sampleRate, noise, out);
             break;
         case SourceKind::Noise:
-            Noise(spec.color, active, noise, out);
+            Noise(recipe.color, active, noise, out);
             break;
         case SourceKind::Click:
-            AddBump(out, 0, std::max<size_t>(1, WidthInSamples(spec.width, sampleRate)), 1.0f);
+            AddBump(out, 0, std::max<size_t>(1, WidthInSamples(recipe.width, sampleRate)), 1.0f);
             break;
         case SourceKind::Pulses:
-            Pulses(spec, active, sampleRate, noise, out);
+            Pulses(recipe, active, sampleRate, noise, out);
             break;
         case SourceKind::Dust:
-            Dust(spec, active, sampleRate, noise, out);
+            Dust(recipe, active, sampleRate, noise, out);
             break;
     }
 }
 
-void SynthSource::Tone(const SourceSpec& s, size_t active, int sampleRate, NoiseGenerator& noise,
+void SynthSource::Tone(const SourceParams& s, size_t active, int sampleRate, NoiseGenerator& noise,
                        std::vector<float>& out) {
     PitchCurve pitch(s, active, sampleRate, noise);
     const float inv = 1.0f / float(sampleRate);
@@ -185,7 +187,7 @@ void SynthSource::Noise(NoiseColor color, size_t active, NoiseGenerator& noise, 
         out[i] = noise.Next(color);
 }
 
-void SynthSource::Pulses(const SourceSpec& s, size_t active, int sampleRate, NoiseGenerator& noise,
+void SynthSource::Pulses(const SourceParams& s, size_t active, int sampleRate, NoiseGenerator& noise,
                          std::vector<float>& out) {
     PitchCurve rate(s, active, sampleRate, noise);
     const size_t width = WidthInSamples(s.width, sampleRate);
@@ -204,7 +206,7 @@ void SynthSource::Pulses(const SourceSpec& s, size_t active, int sampleRate, Noi
     }
 }
 
-void SynthSource::Dust(const SourceSpec& s, size_t active, int sampleRate, NoiseGenerator& noise,
+void SynthSource::Dust(const SourceParams& s, size_t active, int sampleRate, NoiseGenerator& noise,
                        std::vector<float>& out) {
     const float chance = s.frequency / float(sampleRate);
     const size_t width = WidthInSamples(s.width, sampleRate);

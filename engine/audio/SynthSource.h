@@ -12,16 +12,16 @@ namespace eng {
 // vibrato and drift), coloured noise, a click, a train of pulses or random dust.
 class SynthSource {
 public:
-    static void Render(const SourceSpec& spec, size_t activeSamples, int sampleRate, NoiseGenerator& noise,
+    static void Render(const SourceParams& recipe, size_t activeSamples, int sampleRate, NoiseGenerator& noise,
                        std::vector<float>& out);
 
 private:
-    static void Tone(const SourceSpec& spec, size_t active, int sampleRate, NoiseGenerator& noise,
+    static void Tone(const SourceParams& recipe, size_t active, int sampleRate, NoiseGenerator& noise,
                      std::vector<float>& out);
     static void Noise(NoiseColor color, size_t active, NoiseGenerator& noise, std::vector<float>& out);
-    static void Pulses(const SourceSpec& spec, size_t active, int sampleRate, NoiseGenerator& noise,
+    static void Pulses(const SourceParams& recipe, size_t active, int sampleRate, NoiseGenerator& noise,
                        std::vector<float>& out);
-    static void Dust(const SourceSpec& spec, size_t active, int sampleRate, NoiseGenerator& noise,
+    static void Dust(const SourceParams& recipe, size_t active, int sampleRate, NoiseGenerator& noise,
                      std::vector<float>& out);
 };
 

@@ -1,12 +1,21 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <deque>
+#include <mutex>
 
 namespace eng {
 namespace {
 
+struct Entry {
+    std::string line;
+    std::size_t repeats = 1;
+};
+
 struct LogState {
-    std::vector<std::string> lines;
+    std::mutex mutex;
+    std::deque<Entry> entries;
+    std::size_t dropped = 0;
     bool echo = true;
 };
 
@@ -15,9 +24,22 @@ LogState& State() {
     return state;
 }
 
+void Keep(LogState& state, std::string_view line) {
+    if (!state.entries.empty() && state.entries.back().line == line) {
+        ++state.entries.back().repeats;
+        return;
+    }
+    if (state.entries.size() == Log::kMaxKept) {
+        state.entries.pop_front();
+        ++state.dropped;
+    }
+    state.entries.push_back({std::string(line)});
+}
+
 void Write(const char* level, std::string_view line) {
     LogState& state = State();
-    state.lines.emplace_back(line);
+    std::lock_guard<std::mutex> lock(state.mutex);
+    Keep(state, line);
     if (state.echo) std::fprintf(stderr, "[%s] %.*s\n", level, int(line.size()), line.data());
 }
 
@@ -32,14 +54,39 @@ void Log::Warn(std::string_view line) {
 void Log::Error(std::string_view line) {
     Write("error", line);
 }
-const std::vector<std::string>& Log::Lines() {
-    return State().lines;
+
+std::vector<std::string> Log::Lines() {
+    LogState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    std::vector<std::string> lines;
+    lines.reserve(state.entries.size());
+    for (const Entry& entry : state.entries) {
+        if (entry.repeats == 1) {
+            lines.push_back(entry.line);
+        } else {
+            lines.push_back(entry.line + " (repeated " + std::to_string(entry.repeats) + " times)");
+        }
+    }
+    return lines;
 }
+
+std::size_t Log::Dropped() {
+    LogState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.dropped;
+}
+
 void Log::Clear() {
-    State().lines.clear();
+    LogState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.entries.clear();
+    state.dropped = 0;
 }
+
 void Log::SetEcho(bool echo) {
-    State().echo = echo;
+    LogState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.echo = echo;
 }
 
 }  // namespace eng

@@ -13,6 +13,9 @@ namespace {
 
 // Prewarm runs a cycle in steps no longer than a slow frame.
 constexpr float kPrewarmStep = 1.0f / 30.0f;
+// However long an advance, at most this many cycles run in it: a stall
+// cannot turn into a loop over thousands of short cycles.
+constexpr int kMaxCyclesPerAdvance = 64;
 // Keeps a rate's running total from losing a particle to rounding (0.1 * 10 = 0.99999...).
 constexpr double kRateSlack = 1e-6;
 
@@ -105,9 +108,12 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::Prewarm() {
     delayLeft_ = 0;
-    const float duration = emitter->duration;
-    for (float done = 0; done < duration; done += kPrewarmStep) {
-        const float step = std::min(kPrewarmStep, duration - done);
+    // Counted in whole steps: a float total stops growing on a long cycle.
+    const double duration = emitter->duration;
+    const int steps = int(std::ceil(duration / kPrewarmStep));
+    for (int i = 0; i < steps; ++i) {
+        const float step = float(std::min(double(kPrewarmStep), duration - double(i) * kPrewarmStep));
+        if (step <= 0) break;
         Simulate(step);
         AdvanceEmission(step);
     }
@@ -150,7 +156,7 @@ void ParticleSystem::AdvanceEmission(float seconds) {
         left -= waited;
     }
     const ParticleEmitter& e = *pooledFor_;
-    while (left > 0 && emitting_) {
+    for (int cycles = 0; left > 0 && emitting_ && cycles < kMaxCyclesPerAdvance; ++cycles) {
         const double untilEnd = double(e.duration) - cycleTime_;
         const bool reachesEnd = left >= untilEnd;
         const double span = reachesEnd ? untilEnd : double(left);

@@ -6,6 +6,17 @@
 #include <algorithm>
 
 namespace eng {
+namespace {
+
+// Drawable pixels per window point: 2 on a high-density screen, 1 elsewhere.
+float PixelScaleOf(SDL_Window* window, SDL_Renderer* renderer) {
+    int windowW = 0, windowH = 0, drawableW = 0, drawableH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    if (SDL_GetRendererOutputSize(renderer, &drawableW, &drawableH) != 0 || windowW <= 0 || drawableW <= 0) return 1;
+    return std::max(1.0f, float(drawableW) / float(windowW));
+}
+
+}  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options, std::string* error) {
     auto fail = [error](const std::string& what) {
@@ -25,7 +36,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     backend->ttfStarted_ = true;
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.size.x, options.size.y, flags);
@@ -36,7 +47,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer_) return fail("cannot create a renderer for the window");
 
-    SDL_RenderSetLogicalSize(backend->renderer_, options.size.x, options.size.y);
+    backend->pixelScale_ = PixelScaleOf(backend->window_, backend->renderer_);
+    backend->logicalSize_ = backend->Scaled(options.size);
+    SDL_RenderSetLogicalSize(backend->renderer_, backend->logicalSize_.x, backend->logicalSize_.y);
     SDL_SetRenderDrawBlendMode(backend->renderer_, SDL_BLENDMODE_BLEND);
     return backend;
 }
@@ -75,10 +88,25 @@ bool WindowBackend::SaveScreenshot(const std::string& path, std::string* error) 
     return ok;
 }
 
-void WindowBackend::SetLogicalSize(Vec2Int size) {
+void WindowBackend::SetLogicalSize(Vec2Int requested) {
+    const Vec2Int size = Scaled(requested);
     if (size.x <= 0 || size.y <= 0 || size == logicalSize_) return;
     logicalSize_ = size;
     SDL_RenderSetLogicalSize(renderer_, size.x, size.y);
+}
+
+std::string WindowBackend::VideoDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "";
+}
+
+bool WindowBackend::ShowsAWindow() {
+    const std::string driver = VideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+Vec2Int WindowBackend::Scaled(Vec2Int size) const {
+    return {int(float(size.x) * pixelScale_ + 0.5f), int(float(size.y) * pixelScale_ + 0.5f)};
 }
 
 }  // namespace eng

@@ -27,8 +27,17 @@ public:
     bool SaveScreenshot(const std::string& path, std::string* error) override;
 
     SDL_Window* Window() const { return window_; }
-    // The size the picture is drawn at; the window scales it to fit, keeping its shape.
+    // The size the picture is drawn at, in window points; the window scales
+    // it to fit, keeping its shape. On a high-density screen the picture is
+    // drawn in the drawable's pixels, so art and text are rasterised sharp.
     void SetLogicalSize(Vec2Int size);
+    // Drawable pixels per window point (1 on an ordinary screen).
+    float PixelScale() const { return pixelScale_; }
+
+    // With no display SDL falls back to drivers that open no window at all
+    // (offscreen, dummy): a window there is never seen.
+    static bool ShowsAWindow();
+    static std::string VideoDriver();
 
     // False when only the software renderer could be had.
     bool IsAccelerated() const { return accelerated_; }
@@ -38,10 +47,12 @@ protected:
 
 private:
     WindowBackend() = default;
+    Vec2Int Scaled(Vec2Int size) const;
 
     Vec2Int logicalSize_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    float pixelScale_ = 1;
     bool accelerated_ = false;
     bool videoStarted_ = false;
     bool ttfStarted_ = false;

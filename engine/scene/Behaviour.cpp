@@ -56,4 +56,14 @@ SequenceHandle Behaviour::InvokeRealtime(std::function<void()> call, float secon
     return Runtime::Current().scheduler().InvokeRealtime(std::move(call), seconds, &gameObject());
 }
 
+SequenceHandle Behaviour::StartSequence(Sequence sequence, SequenceScope& scope) {
+    if (!gameObject().activeInHierarchy()) return {};
+    return scope.Start(Runtime::Current().scheduler(), std::move(sequence), &gameObject());
+}
+
+SequenceHandle Behaviour::Invoke(std::function<void()> call, float seconds, SequenceScope& scope) {
+    if (!gameObject().activeInHierarchy()) return {};
+    return scope.Invoke(Runtime::Current().scheduler(), std::move(call), seconds, &gameObject());
+}
+
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Sequence.h"
+#include "engine/time/SequenceScope.h"
 
 namespace eng {
 
@@ -40,6 +41,10 @@ public:
     void StopSequence(SequenceHandle handle);
     SequenceHandle Invoke(std::function<void()> call, float seconds);
     SequenceHandle InvokeRealtime(std::function<void()> call, float seconds);
+    // The same, and the sequence also belongs to `scope` (a state, say), so
+    // scope.StopAll() ends it while this object lives on.
+    SequenceHandle StartSequence(Sequence sequence, SequenceScope& scope);
+    SequenceHandle Invoke(std::function<void()> call, float seconds, SequenceScope& scope);
 
 protected:
     // The live lists of the runtime this behaviour woke in (none before Awake

@@ -302,6 +302,7 @@ void Runtime::Step(double realSeconds) {
     RunStage(FrameStage::Render);
     RunStage(FrameStage::Audio);
     FlushDestroyed();
+    if (storage_) storage_->EndFrame();
     inFrame_ = false;
 
     if (pendingSceneLoad_) {

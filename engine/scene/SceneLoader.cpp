@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace eng {
@@ -82,6 +83,9 @@ void CloneInto(const GameObject& from, GameObject& to, RemapTable& table, std::v
         }
         Component& copy = to.AddComponent(registry.Create(*type));
         type->copy(*c, copy);
+        // The copy is not live yet, so this only sets the flag its life cycle starts from.
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(c.get()))
+            static_cast<Behaviour&>(copy).SetEnabled(behaviour->enabled());
         table.Add(c.get(), &copy);
         copies.push_back(&copy);
     }

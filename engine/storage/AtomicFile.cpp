@@ -9,13 +9,17 @@
 #include <cstdint>
 #include <system_error>
 
+#include "engine/storage/FileSystem.h"
+
 namespace eng {
 namespace {
 
-// Nothing the game stores comes near this; a bigger file is not ours.
-constexpr std::int64_t kMaxReadBytes = 64 * 1024 * 1024;
+constexpr std::string_view kTempMarker = ".tmp-";
+// O_EXCL tries this many fresh names before giving up.
+constexpr int kTempNameAttempts = 16;
 
 std::atomic<bool> crashBeforeRename{false};
+std::atomic<std::uint32_t> tempCounter{0};
 
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -33,11 +37,15 @@ std::string ParentFolder(const std::string& path) {
     return path.substr(0, slash);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(FileSystem& fs, int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = fs.Write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -47,11 +55,11 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Makes the rename itself durable. Some file systems cannot sync a folder;
 // the new file is in place either way, so this is best effort.
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(FileSystem& fs, const std::string& folder) {
+    const int fd = fs.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    fs.Sync(fd);
+    fs.Close(fd);
 }
 
 bool IsFolder(const std::string& path) {
@@ -66,49 +74,94 @@ bool MakeFolder(const std::string& path, std::string* error) {
     return Fail(error, Describe("cannot create folder", path, err));
 }
 
-bool ReadAll(int fd, const std::string& path, std::string* bytes, std::string* error) {
+// A name no other writer (another thread, another game on the same folder)
+// uses, created exclusively so that nothing already there is written through.
+int CreateTemp(FileSystem& fs, const std::string& path, std::string* temp) {
+    int err = EEXIST;
+    for (int attempt = 0; attempt < kTempNameAttempts && err == EEXIST; ++attempt) {
+        *temp = path + std::string(kTempMarker) + std::to_string(::getpid()) + "-" +
+                std::to_string(tempCounter.fetch_add(1));
+        const int fd = fs.Open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        err = errno;
+    }
+    errno = err;
+    return -1;
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+FileRead Refuse(ReadStatus status, std::string error) {
+    FileRead result;
+    result.status = status;
+    result.error = std::move(error);
+    return result;
+}
+
+FileRead ReadOpenFile(FileSystem& fs, int fd, const std::string& path, std::size_t maxBytes) {
+    struct stat info {};
+    if (fs.Stat(fd, &info) != 0) return Refuse(ReadStatus::Unreadable, Describe("cannot read", path, errno));
+    if (!S_ISREG(info.st_mode))
+        return Refuse(ReadStatus::NotAFile, path + " is " + KindOf(info.st_mode) + ", not a file");
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        return Refuse(ReadStatus::TooLarge, path + " is too large (" + std::to_string(info.st_size) +
+                                                " bytes, at most " + std::to_string(maxBytes) + ")");
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) return true;
+        const ssize_t got = fs.Read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            return Fail(error, Describe("cannot read", path, errno));
+            return Refuse(ReadStatus::Unreadable, Describe("cannot read", path, errno));
         }
-        if (static_cast<std::int64_t>(bytes->size()) + got > kMaxReadBytes) {
-            return Fail(error, path + " is too large");
-        }
-        bytes->append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes)
+            return Refuse(ReadStatus::TooLarge,
+                          path + " is too large (more than " + std::to_string(maxBytes) + " bytes)");
+        bytes.append(buffer, static_cast<std::size_t>(got));
     }
+    FileRead result;
+    result.status = ReadStatus::Ok;
+    result.bytes = std::move(bytes);
+    return result;
 }
 
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    FileSystem& fs = FileSystem::Current();
+    std::string temp;
+    const int fd = CreateTemp(fs, path, &temp);
     if (fd < 0) return Fail(error, Describe("cannot create", temp, errno));
     // Plain write(2) has no user-space buffer, so fsync is the whole flush.
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!WriteAll(fs, fd, bytes) || fs.Sync(fd) != 0) {
         const int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
+        fs.Close(fd);
+        fs.Unlink(temp.c_str());
         return Fail(error, Describe("cannot write", temp, err));
     }
-    if (::close(fd) != 0) {
+    if (fs.Close(fd) != 0) {
         const int err = errno;
-        ::unlink(temp.c_str());
+        fs.Unlink(temp.c_str());
         return Fail(error, Describe("cannot write", temp, err));
     }
     if (crashBeforeRename.load()) {
         return Fail(error, "simulated crash before replacing " + path);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (fs.Rename(temp.c_str(), path.c_str()) != 0) {
         const int err = errno;
-        ::unlink(temp.c_str());
+        fs.Unlink(temp.c_str());
         return Fail(error, Describe("cannot replace", path, err));
     }
-    SyncFolder(ParentFolder(path));
+    SyncFolder(fs, ParentFolder(path));
+    fs.OnCommitted(path);
     return true;
 }
 
@@ -116,29 +169,35 @@ void SetCrashBeforeRenameForTesting(bool crash) {
     crashBeforeRename.store(crash);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool IsTemporaryFor(std::string_view name, std::string_view target) {
+    if (name.size() <= target.size() + kTempMarker.size() || name.substr(0, target.size()) != target) return false;
+    return name.substr(target.size(), kTempMarker.size()) == kTempMarker;
+}
+
+FileRead ReadFile(const std::string& path, std::size_t maxBytes) {
+    FileSystem& fs = FileSystem::Current();
+    // O_NONBLOCK: opening a pipe for reading must not wait for a writer.
+    const int fd = fs.Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0) {
         const int err = errno;
-        Fail(error, err == ENOENT ? path + " does not exist" : Describe("cannot open", path, err));
-        return std::nullopt;
+        if (err == ENOENT) return Refuse(ReadStatus::Missing, path + " does not exist");
+        return Refuse(ReadStatus::Unreadable, Describe("cannot open", path, err));
     }
+    FileRead result = ReadOpenFile(fs, fd, path, maxBytes);
+    fs.Close(fd);
+    return result;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
+    FileRead read = ReadFile(path);
+    if (!read.bytes && error) *error = read.error;
+    return std::move(read.bytes);
+}
+
+std::string NotARegularFile(const std::string& path) {
     struct stat info {};
-    std::string bytes;
-    bool ok = true;
-    if (::fstat(fd, &info) != 0) {
-        ok = Fail(error, Describe("cannot read", path, errno));
-    } else if (!S_ISREG(info.st_mode)) {
-        ok = Fail(error, path + " is not a regular file");
-    } else if (info.st_size > kMaxReadBytes) {
-        ok = Fail(error, path + " is too large");
-    } else {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-        ok = ReadAll(fd, path, &bytes, error);
-    }
-    ::close(fd);
-    if (!ok) return std::nullopt;
-    return bytes;
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    return path + " is " + KindOf(info.st_mode) + ", not a file";
 }
 
 bool FileExists(const std::string& path) {
@@ -147,12 +206,12 @@ bool FileExists(const std::string& path) {
 }
 
 bool RenameFile(const std::string& from, const std::string& to, std::string* error) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (FileSystem::Current().Rename(from.c_str(), to.c_str()) == 0) return true;
     return Fail(error, Describe("cannot rename " + from + " to", to, errno));
 }
 
 bool RemoveFile(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+    return FileSystem::Current().Unlink(path.c_str()) == 0;
 }
 
 bool CreateFolders(const std::string& path, std::string* error) {

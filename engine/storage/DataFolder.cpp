@@ -1,6 +1,11 @@
 #include "engine/storage/DataFolder.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -37,6 +42,44 @@ std::string PlatformFolder(const char* org, const char* app) {
 }  // namespace
 
 DataFolder::DataFolder(std::string path) : path_(std::move(path)) {}
+
+DataFolder::DataFolder(DataFolder&& other) noexcept
+    : path_(std::move(other.path_)), writable_(other.writable_), lockFd_(other.lockFd_) {
+    other.lockFd_ = -1;
+}
+
+DataFolder::~DataFolder() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+bool DataFolder::Lock() {
+#if defined(__EMSCRIPTEN__)
+    return true;
+#else
+    if (lockFd_ >= 0) return true;
+    const std::string lockPath = FileIn(".lock");
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A folder where no lock file can be made cannot be saved in anyway.
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    lockFd_ = fd;
+    return true;
+#endif
+}
+
+void DataFolder::RemoveLeftoverTemporaries() const {
+    std::error_code error;
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(path_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp-") != std::string::npos) leftovers.push_back(entry.path().string());
+    }
+    for (const std::string& leftover : leftovers)
+        RemoveFile(leftover);
+}
 
 DataFolder DataFolder::Resolve(const std::string& overridePath, const char* org, const char* app) {
     if (!overridePath.empty()) return DataFolder(OverrideFolder(overridePath));

@@ -1,9 +1,13 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <cmath>
 #include <limits>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Quarantine.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace eng {
 
@@ -14,25 +18,32 @@ KeyValueStore::KeyValueStore(std::string filePath) : filePath_(std::move(filePat
 void KeyValueStore::Load() {
     values_ = json::object();
     dirty_ = false;
-    if (!FileExists(filePath_)) return;
-
-    std::string error;
-    const std::optional<std::string> text = ReadWholeFile(filePath_, &error);
-    if (!text) return SetAside(error);
-    json parsed = json::parse(*text, nullptr, false);
+    if (writer_) writer_->Flush();
+    const FileRead read = ReadFile(filePath_, kMaxFileBytes);
+    if (read.status == ReadStatus::Missing) return;
+    if (read.status == ReadStatus::TooLarge) return SetAside("settings file " + read.error);
+    if (!read.bytes) {
+        unreadable_ = true;
+        Log::Warn("settings not loaded: " + read.error + "; it stays as it is and this run does not save over it");
+        return;
+    }
+    if (JsonDepth::Of(*read.bytes) > JsonDepth::kMax)
+        return SetAside("settings file " + filePath_ + " nests deeper than " + std::to_string(JsonDepth::kMax));
+    json parsed = json::parse(*read.bytes, nullptr, false);
     if (parsed.is_discarded()) return SetAside("settings file " + filePath_ + " is not valid JSON");
     if (!parsed.is_object()) return SetAside("settings file " + filePath_ + " does not hold a JSON object");
     values_ = std::move(parsed);
 }
 
 void KeyValueStore::SetAside(const std::string& problem) {
-    const std::string badPath = filePath_ + ".bad";
     std::string error;
-    if (RenameFile(filePath_, badPath, &error)) {
+    const std::string badPath = Quarantine::KeepAside(filePath_, &error);
+    if (!badPath.empty()) {
         Log::Warn(problem + "; kept aside as " + badPath + ", using defaults");
-    } else {
-        Log::Warn(problem + "; using defaults (" + error + ")");
+        return;
     }
+    unreadable_ = true;
+    Log::Warn(problem + "; using defaults (" + error + "); this run does not save over it");
 }
 
 const json* KeyValueStore::Find(std::string_view key) const {
@@ -61,7 +72,9 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
     const json* value = Find(key);
-    return value && value->is_number_float() ? value->get<float>() : defaultValue;
+    if (!value || !value->is_number_float()) return defaultValue;
+    const float number = value->get<float>();
+    return std::isfinite(number) ? number : defaultValue;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string defaultValue) const {
@@ -97,9 +110,15 @@ void KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::Save() {
     if (!dirty_) return true;
+    if (readOnly_ || unreadable_) return false;
     // Replace, not throw, on strings that are not UTF-8: a setting must never
     // take the game down.
     const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    if (writer_) {
+        writer_->Submit(filePath_, text);
+        dirty_ = false;
+        return true;
+    }
     std::string error;
     if (!WriteFileAtomically(filePath_, text, &error)) {
         if (!reportedSaveFailure_) Log::Warn("settings not saved: " + error);

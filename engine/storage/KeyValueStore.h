@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -11,15 +12,21 @@ namespace eng {
 // Types are strict: a getter whose key holds another type (an int read as a
 // float, or the reverse) returns its default, so a value never changes
 // meaning by being read the wrong way.
+class SaveWriter;
+
 class KeyValueStore {
 public:
     static constexpr const char* kFileName = "settings.json";
 
     explicit KeyValueStore(std::string filePath);
 
+    // At most this much is read: settings are a few dozen values.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
     // Replaces the values with the file's. A missing file gives an empty store.
-    // A file that cannot be used is reported once, kept aside as "<file>.bad"
-    // and the store starts empty.
+    // A file read whole that is not a JSON object is reported once, kept aside
+    // (see Quarantine) and the store starts empty. A file that could not be
+    // read stays as it is, is reported once, and this run never saves over it.
     void Load();
 
     bool HasKey(std::string_view key) const;
@@ -40,6 +47,13 @@ public:
     bool Save();
 
     const std::string& FilePath() const { return filePath_; }
+    // Every stored value by key (for reports).
+    const nlohmann::json& All() const { return values_; }
+
+    // Saves go to `writer` (not owned; nullptr: written in Save).
+    void SetWriter(SaveWriter* writer) { writer_ = writer; }
+    // Every later save is refused, silently: the caller has said why.
+    void SetReadOnly() { readOnly_ = true; }
 
 private:
     const nlohmann::json* Find(std::string_view key) const;
@@ -50,6 +64,9 @@ private:
     nlohmann::json values_ = nlohmann::json::object();
     bool dirty_ = false;
     bool reportedSaveFailure_ = false;
+    SaveWriter* writer_ = nullptr;
+    bool readOnly_ = false;
+    bool unreadable_ = false;
 };
 
 }  // namespace eng

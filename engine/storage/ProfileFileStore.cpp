@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Quarantine.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace eng {
 namespace {
@@ -37,15 +39,25 @@ bool ProfileFileStore::Exists(std::string_view key, std::string_view folder) con
     return AcceptsNames(key, folder) && FileExists(PathFor(key, folder));
 }
 
+void ProfileFileStore::SetReadOnly(const std::string& reason) {
+    if (!readOnly_) Log::Warn(reason);
+    readOnly_ = true;
+}
+
 bool ProfileFileStore::Save(const SerialRecord& record, std::string_view key, std::string_view folder) {
-    if (!AcceptsNames(key, folder)) return false;
+    if (!AcceptsNames(key, folder) || readOnly_) return false;
     const std::string path = PathFor(key, folder);
+    if (unreadable_.count(path) > 0) return false;
     const std::string bytes = BinarySerializer::Encode(record);
     if (bytes.empty()) return ReportSaveFailure("record " + record.typeName + " is too big to encode");
 
     std::string error;
     if (!folder.empty() && !CreateFolders(folderPath_ + "/" + std::string(folder), &error)) {
         return ReportSaveFailure(error);
+    }
+    if (writer_) {
+        writer_->Submit(path, bytes);
+        return true;
     }
     if (!WriteFileAtomically(path, bytes, &error)) return ReportSaveFailure(error);
     return true;
@@ -60,18 +72,22 @@ bool ProfileFileStore::ReportSaveFailure(const std::string& problem) {
 std::optional<SerialRecord> ProfileFileStore::Load(std::string_view key, std::string_view folder) {
     if (!AcceptsNames(key, folder)) return std::nullopt;
     const std::string path = PathFor(key, folder);
-    if (!FileExists(path)) {
+    if (writer_) writer_->Flush();  // read what was last saved, not what is still queued
+    const FileRead read = ReadFile(path);
+    if (read.status == ReadStatus::Missing) {
         Log::Info("save file not found in " + path);
         return std::nullopt;
     }
-
-    std::string error;
-    const std::optional<std::string> bytes = ReadWholeFile(path, &error);
-    if (!bytes) {
-        SetAside(path, error);
+    if (read.status == ReadStatus::TooLarge) {
+        SetAside(path, "profile file " + read.error);
         return std::nullopt;
     }
-    DecodeResult decoded = BinarySerializer::Decode(*bytes);
+    if (!read.bytes) {
+        unreadable_.insert(path);
+        Log::Warn("profile not loaded: " + read.error + "; it stays as it is and this run does not save over it");
+        return std::nullopt;
+    }
+    DecodeResult decoded = BinarySerializer::Decode(*read.bytes);
     if (!decoded.Ok()) {
         SetAside(path, "profile file " + path + " is corrupt: " + decoded.error);
         return std::nullopt;
@@ -86,13 +102,15 @@ void ProfileFileStore::KeepAside(std::string_view key, const std::string& proble
 }
 
 void ProfileFileStore::SetAside(const std::string& path, const std::string& problem) {
-    const std::string badPath = path + ".bad";
     std::string error;
-    if (RenameFile(path, badPath, &error)) {
+    const std::string badPath = Quarantine::KeepAside(path, &error);
+    if (!badPath.empty()) {
         Log::Warn(problem + "; kept aside as " + badPath);
-    } else {
-        Log::Warn(problem + " (" + error + ")");
+        return;
     }
+    // Still in place: a save would destroy it.
+    unreadable_.insert(path);
+    Log::Warn(problem + " (" + error + "); it stays as it is and this run does not save over it");
 }
 
 }  // namespace eng

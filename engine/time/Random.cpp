@@ -53,6 +53,19 @@ void Random::SetCurrent(Random* random) {
     Installed() = random;
 }
 
+uint64_t Random::StreamSeed(uint64_t seed, uint64_t stream) {
+    uint64_t mixer = stream;
+    return seed ^ SplitMix64(mixer);
+}
+
+Random::Scope::Scope(Random& random) : previous_(Installed()) {
+    Installed() = &random;
+}
+
+Random::Scope::~Scope() {
+    Installed() = previous_;
+}
+
 uint32_t Random::NextBits() {
     const uint32_t result = RotateLeft(state_[1] * 5u, 7) * 9u;
     const uint32_t shifted = state_[1] << 9;

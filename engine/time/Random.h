@@ -28,6 +28,23 @@ public:
     // Uniform over [0, 1], both ends reachable.
     float Value();
 
+    // The seed of an independent stream derived from a run's seed, so one
+    // system's draws never shift another's.
+    static uint64_t StreamSeed(uint64_t seed, uint64_t stream);
+
+    // Makes `random` the current source until the scope ends, for code
+    // (a room's furniture) that draws from the current source.
+    class Scope {
+    public:
+        explicit Scope(Random& random);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Random* previous_;
+    };
+
     // The raw 32-bit draw the above are built from.
     uint32_t NextBits();
 

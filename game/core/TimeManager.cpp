@@ -16,21 +16,29 @@ int64_t ReadDay(const eng::KeyValueStore& store, const char* key) {
     }
 }
 
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) {
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
 }  // namespace
 
 int64_t TimeManager::TodayDayNumber() {
     // Calendar days belong to the player's clock, not to the game's.
-    std::time_t now = std::time(nullptr);
+    return DayNumberAt(std::time(nullptr));
+}
+
+int64_t TimeManager::DayNumberAt(std::time_t when) {
+    // Counted on the calendar, not in seconds: a day under summer time is
+    // an hour short of 86400 s away from a winter day.
     std::tm local{};
-    localtime_r(&now, &local);
-    std::tm epoch{};
-    epoch.tm_year = 2023 - 1900;
-    epoch.tm_mon = 0;
-    epoch.tm_mday = 1;
-    epoch.tm_isdst = -1;
-    const std::time_t start = std::mktime(&epoch);
-    std::tm today = local;
-    return int64_t(std::difftime(std::mktime(&today), start) / 86400.0);
+    localtime_r(&when, &local);
+    return DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) - DaysFromCivil(2023, 1, 1);
 }
 
 TimeManager::Retention TimeManager::CheckRetention(eng::KeyValueStore& store, int64_t today) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 
 namespace eng {
 class KeyValueStore;
@@ -13,8 +14,10 @@ public:
         int32_t dayPlayed = 0;  // distinct days with a start
     };
 
-    // Whole days from 1 January 2023, 00:00 local time, to now.
+    // Whole calendar days from 1 January 2023 to today, on the local calendar.
     static int64_t TodayDayNumber();
+    // The local calendar day of `when`, counted the same way.
+    static int64_t DayNumberAt(std::time_t when);
     // Updates the stored day counters for a start on `today` and returns them.
     static Retention CheckRetention(eng::KeyValueStore& store, int64_t today);
 };

@@ -17,6 +17,18 @@ public:
     static constexpr auto fields = VisibleItem::fields;
 };
 
+// Offered only to a character that has health to gain.
+class VisibleVitaminBottle : public VisibleConsumable {
+public:
+    static constexpr auto fields = VisibleItem::fields;
+
+    bool CanInteract() override;
+    void Notifi(bool value) override;
+
+private:
+    bool PlayerHurt() const;
+};
+
 class VisibleCoin : public VisibleConsumable {
 public:
     int32_t fixedCoin = 0;  // 0: a random amount from the tuning range

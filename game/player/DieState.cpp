@@ -7,13 +7,13 @@
 #include "game/world/GamePlay.h"
 
 void DieState::Enter() {
-    player.Move({0, 0});
-    player.Hide(false);
-    stateMachine.Ded();
-    stateMachine.Headoff();
-    player.Pepsi();
+    player->Move({0, 0});
+    player->Hide(false);
+    stateMachine->Ded();
+    stateMachine->Headoff();
+    player->Pepsi();
     GamePlay* gamePlay = GamePlay::instance();
     if (!gamePlay) return;
-    player.gameObject().SetParent(&gamePlay->gameObject());
+    player->gameObject().SetParent(&gamePlay->gameObject());
     if (gamePlay->notifiItemManager) gamePlay->notifiItemManager->Close();
 }

@@ -21,31 +21,32 @@ void GoToOtherRoomState::SetData(Room* room, eng::Vec2 disappear, eng::Vec2 star
     startAppearPos = startAppear;
     appearPos = appear;
     moveAnim = WalkAnimFor(itemCarry);
-    currentPos = player.pos;
+    currentPos = player->pos;
 }
 
 void GoToOtherRoomState::SetData(eng::Vec2 disappear, EPickable itemCarry) {
     targetRoom = nullptr;
     disappearPos = disappear;
     moveAnim = WalkAnimFor(itemCarry);
-    currentPos = player.pos;
+    currentPos = player->pos;
 }
 
 void GoToOtherRoomState::Enter() {
-    if (player.flashLightOn()) moveAnim = "run_light";
-    stateMachine.PlayAnim(moveAnim, true, 1.2f);
-    player.Look(disappearPos - currentPos);
-    stateMachine.ActiveMaskInteraction(true);
+    if (player->flashLightOn()) moveAnim = "run_light";
+    stateMachine->PlayAnim(moveAnim, true, 1.2f);
+    player->Look(disappearPos - currentPos);
+    stateMachine->ActiveMaskInteraction(true);
     movePhase = 0;
+    completed_ = false;
 }
 
 bool GoToOtherRoomState::WalkTowards(eng::Vec2 target) {
-    const float ratio = player.currentRoom ? player.currentRoom->GetSpaceRatio(currentPos.y) : 1.0f;
-    const float step = player.movementSpeed * ratio * eng::Time::Current().deltaTime();
+    const float ratio = player->currentRoom ? player->currentRoom->GetSpaceRatio(currentPos.y) : 1.0f;
+    const float step = player->movementSpeed * ratio * eng::Time::Current().deltaTime();
     const eng::Vec2 toTarget = target - currentPos;
     const float distance = toTarget.Length();
     currentPos = distance <= step ? target : currentPos + toTarget * (step / distance);
-    player.SetPos(currentPos);
+    player->SetPos(currentPos);
     return (target - currentPos).Length() <= 0.05f;
 }
 
@@ -55,9 +56,9 @@ void GoToOtherRoomState::SwitchRooms() {
     Room* target = targetRoom.get();
     if (target && target->isTrapRoom()) {
         gamePlay->GoToTrapRoom(target);
-    } else if (player.currentRoom && player.currentRoom->isTrapRoom()) {
+    } else if (player->currentRoom && player->currentRoom->isTrapRoom()) {
         gamePlay->GoToPrevRoom(true);
-    } else if (player.currentRoom && target && player.currentRoom->roomId < target->roomId) {
+    } else if (player->currentRoom && target && player->currentRoom->roomId < target->roomId) {
         gamePlay->GoToNextRoom();
     } else {
         gamePlay->GoToPrevRoom(false);
@@ -69,24 +70,28 @@ void GoToOtherRoomState::Update() {
         if (!WalkTowards(disappearPos)) return;
         movePhase = 1;
         if (!targetRoom) {
-            stateMachine.ChangeState(stateMachine.idleState());
+            completed_ = true;
+            stateMachine->ChangeState(stateMachine->idleState());
             if (GamePlay* gamePlay = GamePlay::instance()) gamePlay->Victory();
             return;
         }
         SwitchRooms();
         currentPos = startAppearPos;
-        player.SetPos(startAppearPos);
-        player.Look(appearPos - currentPos);
+        player->SetPos(startAppearPos);
+        player->Look(appearPos - currentPos);
     } else if (movePhase == 1) {
         if (!WalkTowards(appearPos)) return;
         movePhase = 2;
-        stateMachine.ChangeState(stateMachine.idleState());
-        player.GoingThroughDoor(false);
+        completed_ = true;
+        stateMachine->ChangeState(stateMachine->idleState());
+        player->GoingThroughDoor(false);
     }
 }
 
 void GoToOtherRoomState::Exit() {
-    stateMachine.ActiveMaskInteraction(false);
-    if (inputManager && inputManager->joystick) inputManager->joystick->Hide(false);
-    player.Entered();
+    stateMachine->ActiveMaskInteraction(false);
+    // A walk cut off (a new run set up, a death) leaves the stick to whoever
+    // cut it off: it stays hidden until the play button or a revive.
+    if (completed_ && inputManager && inputManager->joystick) inputManager->joystick->Hide(false);
+    player->Entered();
 }

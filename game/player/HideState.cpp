@@ -6,7 +6,7 @@
 
 void HideState::Enter() {
     ListenMove([this](eng::Vec2 d) { OnMove(d); });
-    stateMachine.Hide(true);
+    stateMachine->Hide(true);
     timeRemain = duration;
 }
 
@@ -16,11 +16,12 @@ void HideState::Update() {
 
 void HideState::Exit() {
     Unsubscribe();
-    stateMachine.Hide(false);
+    stateMachine->Hide(false);
 }
 
 void HideState::OnMove(eng::Vec2 direction) {
-    if (timeRemain > 0) return;
-    player.Hide(false);
-    player.Look(direction);
+    // Once asked out, the climb-out has the character until it ends.
+    if (timeRemain > 0 || !player->hidden) return;
+    player->Hide(false);
+    player->Look(direction);
 }

@@ -10,27 +10,27 @@ bool IsPainting(EPickable kind) {
 }  // namespace
 
 bool IdleState::IsCurrent() const {
-    return stateMachine.currentState() == this;
+    return stateMachine->currentState() == this;
 }
 
 void IdleState::SetData(EPickable itemCarryType) {
     moveAnim = IsPainting(itemCarryType) ? "idle_pickup" : (holdingFlashlight ? "idle_light" : "idle");
-    if (IsCurrent()) stateMachine.PlayAnim(moveAnim, true, 1);
+    if (IsCurrent()) stateMachine->PlayAnim(moveAnim, true, 1);
 }
 
 void IdleState::HoldFlashLight(bool yes) {
     holdingFlashlight = yes;
     if (moveAnim != "idle" && moveAnim != "idle_light") return;  // a painting keeps its pose
     moveAnim = yes ? "idle_light" : "idle";
-    if (IsCurrent()) stateMachine.PlayAnim(moveAnim, true, 1);
+    if (IsCurrent()) stateMachine->PlayAnim(moveAnim, true, 1);
 }
 
 void IdleState::Enter() {
     ListenLook([this](eng::Vec2 d) { OnLook(d); });
     ListenMove([this](eng::Vec2 d) { OnMove(d); });
-    stateMachine.PlayAnim(moveAnim, true, 1);
-    player.SetPos(player.transform().position().xy());
-    player.Move({0, 0});
+    stateMachine->PlayAnim(moveAnim, true, 1);
+    player->SetPos(player->transform().position().xy());
+    player->Move({0, 0});
 }
 
 void IdleState::Exit() {
@@ -38,10 +38,10 @@ void IdleState::Exit() {
 }
 
 void IdleState::OnLook(eng::Vec2 direction) {
-    player.Look(direction);
+    player->Look(direction);
 }
 
 void IdleState::OnMove(eng::Vec2) {
-    if (player.goingThroughDoor) return;
-    stateMachine.ChangeState(stateMachine.moveState());
+    if (player->goingThroughDoor) return;
+    stateMachine->ChangeState(stateMachine->moveState());
 }

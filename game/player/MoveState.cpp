@@ -3,7 +3,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
-#include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 namespace {
 bool IsPainting(EPickable kind) {
@@ -12,30 +12,30 @@ bool IsPainting(EPickable kind) {
 }  // namespace
 
 MoveState::MoveState(StateMachine& machine, InputManager* input, Player& body) : State(machine, input, body) {
-    stateMachine.AddHandleEvent([this](const std::string& eventName) { HandleEvent(eventName); });
+    stateMachine->AddHandleEvent([this](const std::string& eventName) { HandleEvent(eventName); });
 }
 
 bool MoveState::IsCurrent() const {
-    return stateMachine.currentState() == this;
+    return stateMachine->currentState() == this;
 }
 
 void MoveState::SetData(EPickable itemCarryType) {
     moveAnim = IsPainting(itemCarryType) ? "run_3" : (holdingFlashlight ? "run_light" : "run_1");
-    if (IsCurrent()) stateMachine.PlayAnim(moveAnim, true, 1.2f);
+    if (IsCurrent()) stateMachine->PlayAnim(moveAnim, true, 1.2f);
 }
 
 void MoveState::HoldFlashLight(bool yes) {
     holdingFlashlight = yes;
     if (moveAnim != "run_1" && moveAnim != "run_light") return;
     moveAnim = yes ? "run_light" : "run_1";
-    if (IsCurrent()) stateMachine.PlayAnim(moveAnim, true, 1);
+    if (IsCurrent()) stateMachine->PlayAnim(moveAnim, true, 1);
 }
 
 void MoveState::Enter() {
-    ListenLook([this](eng::Vec2) { stateMachine.ChangeState(stateMachine.idleState()); });
-    ListenStop([this] { stateMachine.ChangeState(stateMachine.idleState()); });
-    ListenMove([this](eng::Vec2 d) { player.Move(d); });
-    stateMachine.PlayAnim(moveAnim, true, 1.2f);
+    ListenLook([this](eng::Vec2) { stateMachine->ChangeState(stateMachine->idleState()); });
+    ListenStop([this] { stateMachine->ChangeState(stateMachine->idleState()); });
+    ListenMove([this](eng::Vec2 d) { player->Move(d); });
+    stateMachine->PlayAnim(moveAnim, true, 1.2f);
 }
 
 void MoveState::Exit() {
@@ -45,6 +45,5 @@ void MoveState::Exit() {
 void MoveState::HandleEvent(const std::string& eventName) {
     if (eventName != "step") return;
     SoundManager* sound = SoundManager::instance();
-    GamePlay* gamePlay = GamePlay::instance();
-    if (sound && gamePlay) sound->PlayRndSfx(0, 0.5f, gamePlay->data().playerFootSteps);
+    if (sound) sound->PlayRndSfx(0, 0.5f, Tuning::data().playerFootSteps);
 }

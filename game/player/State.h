@@ -4,6 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
+#include "engine/time/Sequence.h"
+#include "engine/time/SequenceScope.h"
 
 class Player;
 class StateMachine;
@@ -21,18 +23,29 @@ public:
     virtual void Update();
     virtual void Exit() {}
 
+    // What the machine calls to leave the state: the sequences the state
+    // started stop first, so none of their later steps acts for a state that
+    // is no longer current, then Exit runs.
+    void Leave();
+
 protected:
-    // Subscriptions made here are dropped by Unsubscribe (every state's Exit).
+    // Subscriptions made here are dropped by Unsubscribe (every state's Exit)
+    // and lapse with the machine.
     void ListenLook(std::function<void(eng::Vec2)> handler);
     void ListenMove(std::function<void(eng::Vec2)> handler);
     void ListenStop(std::function<void()> handler);
     void Unsubscribe();
 
-    StateMachine& stateMachine;
+    // Runs on the character's object and belongs to this state: leaving the
+    // state stops it.
+    eng::SequenceHandle StartSequence(eng::Sequence sequence);
+
+    eng::Ref<StateMachine> stateMachine;
     eng::Ref<InputManager> inputManager;
-    Player& player;
+    eng::Ref<Player> player;
 
 private:
     eng::Event<eng::Vec2>::Id lookId_ = 0, moveId_ = 0;
     eng::Event<>::Id stopId_ = 0;
+    eng::SequenceScope sequences_;
 };

@@ -1,5 +1,7 @@
 #include "game/player/StateMachine.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "game/player/InputManager.h"
 #include "game/player/Player.h"
@@ -43,9 +45,18 @@ void StateMachine::Ready() {
 
 void StateMachine::ChangeState(State* state) {
     if (state == current_) return;
-    if (current_) current_->Exit();
+    if (current_) current_->Leave();
     current_ = state;
-    if (current_) current_->Enter();
+    stoppedBy_ = nullptr;
+    if (!current_) return;
+    State* const outer = std::exchange(entering_, current_);
+    current_->Enter();
+    entering_ = outer;
+}
+
+const char* StateMachine::settledStateName() const {
+    if (current_) return current_->name();
+    return stoppedBy_ ? stoppedBy_->name() : "none";
 }
 
 void StateMachine::Update() {
@@ -61,7 +72,7 @@ std::shared_ptr<eng::TrackEntry> StateMachine::PlayAnim(const std::string& animN
 
 void StateMachine::AddHandleEvent(std::function<void(const std::string& eventName)> handler) {
     if (!skeleton) return;
-    skeleton->state().Event.Add([handler](eng::TrackEntry&, const eng::SkeletonEvent& e) { handler(e.name); });
+    skeleton->state().Event.Add(*this, [handler](eng::TrackEntry&, const eng::SkeletonEvent& e) { handler(e.name); });
 }
 
 void StateMachine::Hide(bool value) {
@@ -78,7 +89,8 @@ void StateMachine::ActiveMaskInteraction(bool value) {
 
 void StateMachine::Ded() {
     if (inputManager) inputManager->Freeze(true);
-    if (current_) current_->Exit();
+    stoppedBy_ = current_ && current_ == entering_ ? current_ : nullptr;
+    if (current_) current_->Leave();
     current_ = nullptr;
 }
 

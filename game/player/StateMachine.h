@@ -43,6 +43,9 @@ public:
     DieState* dieState() const { return die_.get(); }
     State* currentState() const { return current_; }
     const char* currentStateName() const { return current_ ? current_->name() : "none"; }
+    // The current state, or the one whose Enter stopped the machine (death,
+    // knock-down): what a report of the run shows.
+    const char* settledStateName() const;
     Player* player() const { return player_.get(); }
     bool inputFrozen() const;
 
@@ -72,5 +75,7 @@ private:
     std::unique_ptr<Fall2PepsiState> fall2Pepsi_;
     std::unique_ptr<DieState> die_;
     State* current_ = nullptr;
+    State* entering_ = nullptr;  // its Enter is running
+    State* stoppedBy_ = nullptr;
     bool maskInteraction_ = false;
 };

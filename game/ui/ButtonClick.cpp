@@ -5,7 +5,7 @@
 
 void ButtonClick::OnEnable() {
     button_ = gameObject().GetComponent<eng::Button>();
-    if (button_) listener_ = button_->clicked.Add([this] { PlayClick(); });
+    if (button_) listener_ = button_->clicked.Add(*this, [this] { PlayClick(); });
 }
 
 void ButtonClick::OnDisable() {

@@ -120,7 +120,7 @@ TEST(RecipeReader, ReadsEveryPartOfALayer) {
     EXPECT_TRUE(r.loop);
     EXPECT_FLOAT_EQ(r.loopCrossfade, 0.3f);
     ASSERT_EQ(r.layers.size(), 1u);
-    const eng::LayerSpec& l = r.layers[0];
+    const eng::LayerParams& l = r.layers[0];
     EXPECT_EQ(l.source.kind, eng::SourceKind::Tone);
     EXPECT_EQ(l.source.shape, eng::WaveShape::Saw);
     ASSERT_EQ(l.source.partials.size(), 2u);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Event.h"
+#include "engine/scene/Object.h"
 
 using eng::Event;
 
@@ -40,4 +42,28 @@ TEST(Event, AListenerAddedAndRemovedWhileRaisingIsNeverHeard) {
     event.Raise();
     event.Raise();
     EXPECT_EQ(late, 0);
+}
+
+TEST(Event, AListenerLapsesWithItsOwner) {
+    Event<int> event;
+    std::string heard;
+    auto owner = std::make_unique<eng::Object>();
+    eng::Object keeper;
+    event.Add(*owner, [&](int v) { heard += "owned" + std::to_string(v) + ";"; });
+    event.Add(keeper, [&](int v) { heard += "kept" + std::to_string(v) + ";"; });
+    event.Raise(1);
+    owner.reset();
+    EXPECT_TRUE(event.HasListeners()) << "the keeper's listener is still there";
+    event.Raise(2);
+    EXPECT_EQ(heard, "owned1;kept1;kept2;");
+}
+
+TEST(Event, AnOwnerDestroyedByAnEarlierListenerIsNotCalledInTheSameRaise) {
+    Event<> event;
+    auto owner = std::make_unique<eng::Object>();
+    int called = 0;
+    event.Add([&] { owner.reset(); });
+    event.Add(*owner, [&] { ++called; });
+    event.Raise();
+    EXPECT_EQ(called, 0);
 }

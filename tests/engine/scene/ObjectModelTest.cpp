@@ -114,6 +114,24 @@ TEST_F(ObjectModel, InstantiateRepointsReferencesInsideTheCopyOnly) {
     EXPECT_FALSE(prefab.activeInHierarchy()) << "templates never run";
 }
 
+TEST_F(ObjectModel, InstantiateKeepsWhichBehavioursAreEnabled) {
+    GameObject& original = runtime.CreateObject("Original");
+    AddRecorder(original, "off").SetEnabled(false);
+    AddRecorder(original, "on");
+    Trace::Lines().clear();
+
+    GameObject& copy = runtime.Instantiate(original);
+    std::vector<Recorder*> recorders;
+    copy.GetComponentsInChildren(recorders);
+    ASSERT_EQ(recorders.size(), 2u);
+    EXPECT_FALSE(recorders[0]->enabled());
+    EXPECT_TRUE(recorders[1]->enabled());
+    runtime.Step(0);
+    for (const std::string& line : Trace::Lines()) {
+        if (line.rfind("off.", 0) == 0) EXPECT_EQ(line, "off.Awake") << "a disabled copy only wakes";
+    }
+}
+
 TEST_F(ObjectModel, SceneEventsCallTheWiredOperations) {
     content.Write("prefabs/wired.json", R"({
         "name": "W",

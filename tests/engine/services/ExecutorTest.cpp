@@ -57,7 +57,8 @@ TEST(ExecutorTest, WorkStillQueuedAtDestructionRuns) {
     std::atomic<int> done{0};
     {
         eng::WorkerExecutor executor;
-        for (int i = 0; i < 50; ++i) executor.Post([&] { ++done; });
+        for (int i = 0; i < 50; ++i)
+            executor.Post([&] { ++done; });
     }
     EXPECT_EQ(done.load(), 50);
 }

@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/TempFolder.h"
 
 namespace eng {
 namespace {
+
+std::vector<std::string> Names(const TempFolder& temp) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // The seam is process-wide; never let one test's crash leak into the next.
 struct CrashBeforeRename {
@@ -22,7 +34,7 @@ TEST(AtomicFile, WriteReplacesContentAndLeavesNoTemp) {
     ASSERT_TRUE(WriteFileAtomically(path, std::string("new\0bytes", 9), &error)) << error;
 
     EXPECT_EQ(ReadWholeFile(path, &error), std::string("new\0bytes", 9));
-    EXPECT_FALSE(temp.Has("data.bin.tmp"));
+    EXPECT_EQ(Names(temp), std::vector<std::string>{"data.bin"});
 }
 
 TEST(AtomicFile, CrashBeforeRenameKeepsOldFileReadable) {
@@ -36,12 +48,15 @@ TEST(AtomicFile, CrashBeforeRenameKeepsOldFileReadable) {
     }
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_EQ(ReadWholeFile(path, &error), "old");
-    EXPECT_EQ(temp.Read("data.bin.tmp"), "new");
+    const std::vector<std::string> names = Names(temp);
+    ASSERT_EQ(names.size(), 2u);
+    ASSERT_TRUE(IsTemporaryFor(names[1], "data.bin")) << names[1];
+    EXPECT_EQ(temp.Read(names[1]), "new");
 
-    // The next write reuses the leftover temp and cleans it up.
+    // The leftover is never reused: the next write takes a fresh name.
     ASSERT_TRUE(WriteFileAtomically(path, "newer", &error)) << error;
     EXPECT_EQ(ReadWholeFile(path, &error), "newer");
-    EXPECT_FALSE(temp.Has("data.bin.tmp"));
+    EXPECT_EQ(temp.Read(names[1]), "new");
 }
 
 TEST(AtomicFile, FailedRenameRemovesTempAndLeavesTargetAlone) {
@@ -55,7 +70,7 @@ TEST(AtomicFile, FailedRenameRemovesTempAndLeavesTargetAlone) {
     EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find("directory"), std::string::npos) << error;
-    EXPECT_FALSE(temp.Has("occupied.tmp"));
+    EXPECT_EQ(Names(temp), std::vector<std::string>{"occupied"});
     EXPECT_EQ(temp.Read("occupied/keep"), "kept");
 }
 
@@ -76,7 +91,7 @@ TEST(AtomicFile, ReadSaysWhyThereIsNothing) {
         std::string expected;
     };
     std::filesystem::create_directory(temp.File("folder"));
-    for (const Case& c : {Case{"missing", "does not exist"}, Case{"folder", "not a regular file"}}) {
+    for (const Case& c : {Case{"missing", "does not exist"}, Case{"folder", "is a folder, not a file"}}) {
         std::string error;
         EXPECT_EQ(ReadWholeFile(temp.File(c.name), &error), std::nullopt) << c.name;
         EXPECT_NE(error.find(temp.File(c.name)), std::string::npos) << error;

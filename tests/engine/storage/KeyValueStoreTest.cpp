@@ -107,13 +107,15 @@ TEST_F(KeyValueStoreTest, UnusableFileIsKeptAsideAndTheStoreStartsEmpty) {
     for (const std::string& content : contents) {
         Log::Clear();
         temp_.Write(KeyValueStore::kFileName, content);
-        temp_.Write(std::string(KeyValueStore::kFileName) + ".bad", "older");
+        temp_.Write(std::string(KeyValueStore::kFileName) + ".bad.1", "older");
+        temp_.Remove(std::string(KeyValueStore::kFileName) + ".bad.2");
 
         const KeyValueStore store = Reloaded();
 
         EXPECT_FALSE(store.HasKey("a")) << content;
         EXPECT_FALSE(temp_.Has(KeyValueStore::kFileName)) << content;
-        EXPECT_EQ(temp_.Read(std::string(KeyValueStore::kFileName) + ".bad"), content);
+        EXPECT_EQ(temp_.Read(std::string(KeyValueStore::kFileName) + ".bad.1"), "older") << "an older one is kept";
+        EXPECT_EQ(temp_.Read(std::string(KeyValueStore::kFileName) + ".bad.2"), content);
         ASSERT_EQ(Log::Lines().size(), 1u) << content;
         EXPECT_NE(Log::Lines()[0].find(SettingsPath()), std::string::npos) << Log::Lines()[0];
     }

@@ -2,11 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/ProfileFileStore.h"
+#include "engine/storage/Quarantine.h"
 #include "engine/storage/TempFolder.h"
 
 namespace eng {
@@ -66,15 +68,35 @@ TEST_F(ProfileFileStoreTest, UnusableFileIsKeptAsideAndReported) {
     for (const std::string& content : contents) {
         Log::Clear();
         temp_.Write("user_data.voP", content);
-        temp_.Write("user_data.voP.bad", "older");
+        temp_.Write("user_data.voP.bad.1", "older");
+        temp_.Remove("user_data.voP.bad.2");
 
         EXPECT_EQ(store_.Load("user_data"), std::nullopt);
 
         EXPECT_FALSE(store_.Exists("user_data"));
-        EXPECT_EQ(temp_.Read("user_data.voP.bad"), content);
+        EXPECT_EQ(temp_.Read("user_data.voP.bad.1"), "older") << "an older one is kept";
+        EXPECT_EQ(temp_.Read("user_data.voP.bad.2"), content);
         ASSERT_EQ(Log::Lines().size(), 1u);
         EXPECT_NE(Log::Lines()[0].find(path), std::string::npos) << Log::Lines()[0];
     }
+}
+
+TEST_F(ProfileFileStoreTest, EachIncidentIsKeptUnderItsOwnNameAndOnlyTheOldestMakeRoom) {
+    const int incidents = Quarantine::kMaxKept + 2;
+    for (int i = 0; i < incidents; ++i) {
+        temp_.Write("user_data.voP", "garbage " + std::to_string(i));
+        EXPECT_EQ(store_.Load("user_data"), std::nullopt);
+    }
+    std::vector<std::string> kept;
+    for (int n = 1; n <= Quarantine::kMaxKept + 1; ++n) {
+        if (temp_.Has(Quarantine::NameFor("user_data.voP", n)))
+            kept.push_back(temp_.Read(Quarantine::NameFor("user_data.voP", n)));
+    }
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected;
+    for (int i = incidents - Quarantine::kMaxKept; i < incidents; ++i)
+        expected.push_back("garbage " + std::to_string(i));
+    EXPECT_EQ(kept, expected);
 }
 
 TEST_F(ProfileFileStoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
@@ -88,7 +110,8 @@ TEST_F(ProfileFileStoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
         Log::Clear();
         EXPECT_FALSE(store_.Save(Profile(1), c.key, c.folder)) << c.key << " in " << c.folder;
         EXPECT_EQ(store_.Load(c.key, c.folder), std::nullopt) << c.key << " in " << c.folder;
-        EXPECT_EQ(Log::Lines().size(), 2u) << "each refusal warns";
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_NE(Log::Lines()[0].find("(repeated 2 times)"), std::string::npos) << "each refusal warns";
     }
     EXPECT_TRUE(std::filesystem::is_empty(temp_.Path()));
 }

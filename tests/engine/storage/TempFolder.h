@@ -38,6 +38,10 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     bool Has(std::string_view name) const { return std::filesystem::exists(File(name)); }
+    void Remove(std::string_view name) const {
+        std::error_code ignored;
+        std::filesystem::remove(File(name), ignored);
+    }
 
 private:
     std::string path_;

@@ -315,6 +315,7 @@ TEST(SchedulerTest, AnExceptionEndsOnlyTheSequenceThatThrewWithOneErrorLine) {
         Runtime rt;
         const SequenceHandle thrower = rt.scheduler.Start(c.make(&wentOn), nullptr);
         rt.scheduler.Start(HoldLocal(&bystanderDestroyed, &bystanderResumed), nullptr);
+        Log::Clear();  // the same line said again would count as a repeat
         const size_t linesBefore = Log::Lines().size();
         rt.Frames(3);
         ASSERT_EQ(Log::Lines().size(), linesBefore + 1);

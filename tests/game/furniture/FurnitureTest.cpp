@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/AudioDevice.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/PickableItem.h"
@@ -152,4 +154,66 @@ TEST_F(FurnitureRules, WithNowhereToPutDownWhatIsCarriedTheTakeIsRefused) {
     EXPECT_EQ(player->carriedItem(), EPickable::Painting_Circle) << "the painting is kept";
     EXPECT_FALSE(player->isPickingItem);
     EXPECT_TRUE(visible.CanInteract()) << "the lockpick still lies there to be taken";
+}
+
+// However it reaches the hand, a vitamin bottle heals the tuning amount with
+// the healing sound; in the open it is offered only to a hurt character.
+TEST_F(FurnitureRules, AVitaminBottleHealsWhereverItIsTakenFrom) {
+    eng::AssetLibrary& assets = game.runtime().assets();
+    auto place = [&](const char* prefab) -> eng::GameObject& {
+        eng::GameObject& object = game.runtime().Instantiate(assets.Prefab(prefab), &room->gameObject());
+        object.transform().SetPosition({0.5f, -3.8f, 0});
+        object.GetComponent<Furniture>()->AutoScale(room);
+        return object;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> take;
+    };
+    const Case cases[] = {
+        {"out of a drawer", [&] { player->PickItem(game.gamePlay().GetPickableItem(EPickable::Vitamin_Bottle), 0); }},
+        {"off a bookcase",
+         [&] {
+             Furniture& shelf = *place("prefabs/furniture/bookcase").GetComponent<Furniture>();
+             shelf.PutItem(EPickable::Vitamin_Bottle);
+             shelf.Interact();
+         }},
+        {"lying in the open", [&] { place("prefabs/items/vitamin").GetComponent<Furniture>()->Interact(); }},
+    };
+    const float value = float(game.gamePlay().data().pickUpVitaminValue);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->GetHit(player->currentHealth() - 50, 1, EMonster::RoomMonster_Rush);
+        ASSERT_EQ(player->currentHealth(), 50);
+        const int heals = eng::AudioDevice::Current().StartCount("sounds/healing");
+        c.take();
+        game.Step(60);
+        EXPECT_EQ(player->currentHealth(), 50 + value);
+        EXPECT_EQ(eng::AudioDevice::Current().StartCount("sounds/healing"), heals + 1);
+    }
+
+    player->Heal(player->maxHealth);
+    Furniture& bottle = *place("prefabs/items/vitamin").GetComponent<Furniture>();
+    EXPECT_FALSE(bottle.CanInteract()) << "nothing to heal: not offered";
+    player->GetHit(10, 1, EMonster::RoomMonster_Rush);
+    EXPECT_TRUE(bottle.CanInteract());
+}
+
+TEST_F(FurnitureRules, TheGlintOfAnItemInTheOpenGoesWithTheItem) {
+    player->GetHit(10, 1, EMonster::RoomMonster_Rush);  // so the vitamin bottle is offered
+    for (const char* prefab :
+         {"prefabs/items/key", "prefabs/items/flashlight", "prefabs/items/coins", "prefabs/items/vitamin"}) {
+        SCOPED_TRACE(prefab);
+        eng::GameObject& object =
+            game.runtime().Instantiate(game.runtime().assets().Prefab(prefab), &room->gameObject());
+        object.transform().SetPosition({0.5f, -3.8f, 0});
+        VisibleItem& item = *object.GetComponent<VisibleItem>();
+        item.AutoScale(room);
+        ASSERT_TRUE(item.sparkle);
+        EXPECT_TRUE(item.sparkle->activeInHierarchy());
+        ASSERT_TRUE(item.CanInteract());
+        item.Interact();
+        EXPECT_FALSE(item.sparkle && item.sparkle->activeInHierarchy()) << "no glint where nothing lies";
+        game.Step(60);
+    }
 }

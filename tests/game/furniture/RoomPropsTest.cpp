@@ -11,6 +11,7 @@
 #include "game/furniture/LoSuoi.h"
 #include "game/furniture/Windows.h"
 #include "game/player/Player.h"
+#include "game/player/StateMachine.h"
 #include "game/world/FlashGuard.h"
 #include "game/world/Room.h"
 #include "support/TestGame.h"
@@ -251,4 +252,18 @@ TEST_F(RoomProp, AnEyeOnTheWallFollowsTheCharacterAboutItsRoom) {
     eye->ball->localPosition = {};
     game.Step(2);
     EXPECT_EQ(eye->ball->localPosition, eng::Vec3{}) << "the character is not in its room";
+}
+
+TEST_F(RoomProp, AScareThenABonfireDeathLeavesTheCharacterDead) {
+    eng::GameObject& fire =
+        game.runtime().Instantiate(game.runtime().assets().Prefab("prefabs/furniture/bonfire"), &room->gameObject());
+    fire.transform().SetPosition({4, -4, 0});
+    fire.GetComponent<Bonefine>()->damage = player->maxHealth;
+    StandAt({-4, -4});
+    player->GetScared(1, 0.3f, true);
+    player->SetPos({4, -4});
+    Seconds(1);
+    EXPECT_TRUE(player->dead());
+    EXPECT_STREQ(player->stateMachine->settledStateName(), "die");
+    EXPECT_FALSE(player->stateMachine->skeleton->gameObject().activeSelf()) << "the head-off body stays";
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/audio/AudioDevice.h"
 #include "game/player/InputManager.h"
 #include "game/player/Player.h"
@@ -195,4 +198,86 @@ TEST_F(CharacterStates, TheFlashlightChangesTheWalkAndAPaintingWins) {
     machine->idleState()->SetData(EPickable::Painting_Square);
     machine->idleState()->HoldFlashLight(false);
     EXPECT_EQ(machine->idleState()->moveAnim, "idle_pickup");
+}
+
+// A scare's sequence belongs to the scare: whatever takes over stops it, so
+// its last step (back to idle) never acts for the state that followed.
+TEST_F(CharacterStates, AScareCutShortNeverSendsTheNextStateBackToIdle) {
+    struct Case {
+        const char* what;
+        std::function<void(Player&)> takeOver;
+        int frames;           // until the scare would have played and ended, within the next state
+        const char* current;  // the machine's state then
+        const char* settled;  // what the run's report shows
+        const char* anim;     // nullptr: the main body is hidden
+    };
+    const Case cases[] = {
+        {"hit", [](Player& p) { p.GetHit(10, 1, EMonster::RoomMonster_Rush); }, 14, "getHit", "getHit", "get_hit"},
+        {"knock-down", [](Player& p) { p.Fall2Pepsi(-1); }, 20, "none", "knockDown", "lie"},
+        {"death", [](Player& p) { p.Ded(EMonster::BoneFire); }, 20, "none", "die", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->WakeUp(game.gamePlay().currentRoom.get());
+        game.gamePlay().LetsGo();
+        game.Step();
+        player->GetScared(1, 0.1f, true);
+        game.Step(2);
+        c.takeOver(*player);
+        const eng::Vec2 at = player->pos;
+        game.Step(c.frames);
+        EXPECT_EQ(State(), c.current);
+        EXPECT_STREQ(machine->settledStateName(), c.settled);
+        if (c.anim) EXPECT_EQ(Track()->animationName(), c.anim) << "not the scare's";
+        EXPECT_EQ(player->pos, at) << "the scare's jump never moved the character";
+    }
+}
+
+TEST_F(CharacterStates, AScareDuringADoorWalkDoesNotCutTheWalkOff) {
+    GamePlay& g = game.gamePlay();
+    Room* room0 = g.currentRoom.get();
+    ASSERT_TRUE(g.CheckNextRoomSpawned(0));
+    Room* room1 = g.instantiatedRooms[1].get();
+    player->GetScared(1, 0.1f, true);
+    game.Step(2);
+    player->GoingThroughDoor(true);
+    player->ExitCurrentRoom(room1, room0->rightDoorBehindAnchor()->position().xy(),
+                            room1->leftDoorBehindAnchor()->position().xy(),
+                            room1->leftDoorFrontAnchor()->position().xy());
+    EXPECT_EQ(State(), "doorWalk");
+    game.Step(12);
+    EXPECT_EQ(State(), "doorWalk") << "the scare's last step does not end the walk";
+    for (int i = 0; i < 600 && State() == "doorWalk"; ++i)
+        game.Step();
+    EXPECT_EQ(State(), "idle");
+    EXPECT_EQ(g.currentRoomId, 1);
+    EXPECT_FALSE(player->goingThroughDoor);
+    EXPECT_NEAR(player->pos.x, room1->leftDoorFrontAnchor()->position().x, 0.06f);
+}
+
+// A new run set up in the middle of a walk through a door starts afresh: no
+// room reached counts, and the stick waits for the play button.
+TEST_F(CharacterStates, ANewRunSetUpDuringADoorWalkStartsAfresh) {
+    GamePlay& g = game.gamePlay();
+    ASSERT_TRUE(g.CheckNextRoomSpawned(0));
+    Room* room0 = g.currentRoom.get();
+    Room* room1 = g.instantiatedRooms[1].get();
+    player->GoingThroughDoor(true);
+    player->ExitCurrentRoom(room1, room0->rightDoorBehindAnchor()->position().xy(),
+                            room1->leftDoorBehindAnchor()->position().xy(),
+                            room1->leftDoorFrontAnchor()->position().xy());
+    for (int i = 0; i < 600 && g.currentRoomId == 0; ++i)
+        game.Step();
+    ASSERT_EQ(player->highestRoomId, 1);
+    ASSERT_EQ(State(), "doorWalk") << "still walking in from the door";
+
+    g.SpawnFromStart();
+    game.Step(2);
+    EXPECT_EQ(State(), "idle");
+    EXPECT_EQ(player->highestRoomId, 0);
+    EXPECT_FALSE(stick->gameObject().activeSelf()) << "no stick before the play button";
+    EXPECT_TRUE(player->inputFrozen());
+    g.LetsGo();
+    EXPECT_TRUE(stick->gameObject().activeSelf());
+    EXPECT_FALSE(player->inputFrozen());
 }

@@ -118,7 +118,7 @@ TEST(Profile, EveryDamagedFileEndsAsideWithANewProfile) {
         const UserData data = UserData::LoadOrCreate(store);
         EXPECT_EQ(data.flashLight(), 1) << name;
         EXPECT_EQ(data.coin(), 0) << name;
-        EXPECT_TRUE(folder.Has("user_data.voP.bad")) << name;
+        EXPECT_TRUE(folder.Has("user_data.voP.bad.1")) << name;
         EXPECT_FALSE(folder.Has("user_data.voP")) << name;
         EXPECT_EQ(eng::Log::Lines().size(), 1u) << name;
     }

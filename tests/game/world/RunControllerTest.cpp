@@ -250,3 +250,71 @@ TEST(CamRatio, FollowsTheScreenShape) {
         EXPECT_EQ(game.runtime().screen().targetFrameRate, 60);
     }
 }
+
+namespace {
+
+// The names of the run's rooms, built group by group as a walk would, with
+// `draws` values taken from the shared random source before each group, as
+// weather and scares do a varying number of times. `runs` set-ups first.
+std::vector<std::string> RoomOrder(uint64_t seed, int draws, int runs = 1) {
+    TestGame game{std::string(GAME_TEST_FIXTURES) + "/world", seed};
+    EXPECT_TRUE(game.Start());
+    GamePlay& g = game.gamePlay();
+    for (int run = 1; run < runs; ++run)
+        g.SpawnFromStart();
+    for (int32_t id = 0; id + 1 < g.totalRooms(); ++id) {
+        for (int i = 0; i < draws; ++i)
+            eng::Random::Current().NextBits();
+        g.CheckNextRoomSpawned(id);
+    }
+    std::vector<std::string> names;
+    for (const auto& room : g.instantiatedRooms)
+        names.push_back(room ? room->gameObject().name : "?");
+    return names;
+}
+
+}  // namespace
+
+TEST(RunLayout, OneSeedGivesOneRoomOrderWhateverElseDrawsRandomNumbers) {
+    std::set<std::vector<std::string>> orders;
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        const std::vector<std::string> quiet = RoomOrder(seed, 0);
+        ASSERT_EQ(quiet.size(), 6u) << "every room is built";
+        for (int draws : {1, 7, 40})
+            EXPECT_EQ(RoomOrder(seed, draws), quiet) << "seed " << seed << ", " << draws << " draws between groups";
+        orders.insert(quiet);
+    }
+    EXPECT_GT(orders.size(), 1u) << "different seeds give different runs";
+}
+
+TEST(RunLayout, ASecondRunIsFixedByTheSeedAndDiffersFromTheFirst) {
+    bool anyDiffers = false;
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        const std::vector<std::string> second = RoomOrder(seed, 0, 2);
+        EXPECT_EQ(RoomOrder(seed, 9, 2), second) << "seed " << seed;
+        anyDiffers = anyDiffers || second != RoomOrder(seed, 0, 1);
+    }
+    EXPECT_TRUE(anyDiffers) << "a new run of the session gets a layout of its own";
+}
+
+// The offers of rooms 1 and 2 belong to the chain: a side room that happens
+// to carry the same number shows neither.
+TEST_F(RunController, EnteringATrapRoomNumberedOneOrTwoOpensNoPanel) {
+    GamePlay& g = game.gamePlay();
+    Room* trap = g.instantiatedTrapRooms[0].get();
+    ASSERT_TRUE(trap->isTrapRoom());
+    auto coinPanel = [&g] { return g.collectedCoinText->gameObject().parent(); };
+    coinPanel()->SetActive(false);
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        trap->roomId = id;
+        g.player->currentRoom = trap;
+        g.player->Entered();
+        EXPECT_FALSE(g.boosterUI->activeSelf());
+        EXPECT_FALSE(coinPanel()->activeSelf());
+    }
+    g.CheckNextRoomSpawned(0);
+    g.player->currentRoom = g.instantiatedRooms[1];
+    g.player->Entered();
+    EXPECT_TRUE(g.boosterUI->activeSelf()) << "room 1 of the chain still offers boosters";
+}

@@ -1,0 +1,90 @@
+#include "engine/storage/SaveWriter.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace eng {
+
+SaveWriter::SaveWriter(bool threaded) : threaded_(threaded && kThreaded) {
+#if !defined(__EMSCRIPTEN__)
+    if (threaded_) worker_ = std::thread([this] { Run(); });
+#endif
+}
+
+SaveWriter::~SaveWriter() {
+    Flush();
+#if !defined(__EMSCRIPTEN__)
+    if (worker_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        worker_.join();
+    }
+#endif
+}
+
+void SaveWriter::Submit(const std::string& path, std::string bytes) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        waiting_[path] = std::move(bytes);
+    }
+    if (threaded_) wake_.notify_one();
+}
+
+void SaveWriter::Pump() {
+    if (threaded_) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    WriteWaiting(lock);
+}
+
+void SaveWriter::Flush() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!threaded_) return WriteWaiting(lock);
+    idle_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+}
+
+int SaveWriter::failures() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return failures_;
+}
+
+void SaveWriter::WriteWaiting(std::unique_lock<std::mutex>& lock) {
+    while (!waiting_.empty()) {
+        auto next = waiting_.begin();
+        const std::string path = next->first;
+        const std::string bytes = std::move(next->second);
+        waiting_.erase(next);
+        WriteOne(path, bytes, lock);
+    }
+}
+
+// The lock is let go while the disk works, so Submit never waits for it.
+void SaveWriter::WriteOne(const std::string& path, const std::string& bytes, std::unique_lock<std::mutex>& lock) {
+    writing_ = true;
+    lock.unlock();
+    std::string error;
+    const bool written = WriteFileAtomically(path, bytes, &error);
+    lock.lock();
+    writing_ = false;
+    if (written) {
+        reported_.erase(path);
+        return;
+    }
+    ++failures_;
+    if (!reported_[path]) Log::Warn("not saved: " + error);
+    reported_[path] = true;
+}
+
+void SaveWriter::Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        WriteWaiting(lock);
+        idle_.notify_all();
+        if (stopping_ && waiting_.empty()) return;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#if !defined(__EMSCRIPTEN__)
+#include <thread>
+#endif
+
+namespace eng {
+
+// Writes files crash-safe off the frame path. Submit only hands the bytes
+// over; a later submit for the same file replaces one still waiting, so a
+// burst of saves costs one write. On the desktop a worker thread writes; a
+// build without threads (the browser) writes in Pump, at the end of the frame.
+//
+// Everything submitted is on disk once Flush returns, and before the writer
+// is destroyed.
+class SaveWriter {
+public:
+#if defined(__EMSCRIPTEN__)
+    static constexpr bool kThreaded = false;
+#else
+    static constexpr bool kThreaded = true;
+#endif
+
+    // `threaded` false writes in Pump even where threads exist (tests).
+    explicit SaveWriter(bool threaded = kThreaded);
+    ~SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    void Submit(const std::string& path, std::string bytes);
+    // End of frame: without a worker, writes what is waiting.
+    void Pump();
+    // Waits until everything submitted so far is written (or has failed).
+    void Flush();
+
+    // Writes that failed since the start, for the tests and the report.
+    int failures() const;
+
+private:
+    void WriteWaiting(std::unique_lock<std::mutex>& lock);
+    void WriteOne(const std::string& path, const std::string& bytes, std::unique_lock<std::mutex>& lock);
+    void Run();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::map<std::string, std::string> waiting_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    int failures_ = 0;
+    std::map<std::string, bool> reported_;  // a failing file warns once
+    bool threaded_;
+#if !defined(__EMSCRIPTEN__)
+    std::thread worker_;
+#endif
+};
+
+}  // namespace eng
