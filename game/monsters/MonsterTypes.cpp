@@ -6,6 +6,7 @@
 #include "game/monsters/MonsterStateMachine.h"
 #include "game/monsters/figure/Figure.h"
 #include "game/monsters/rush/Rush.h"
+#include "game/monsters/seek/SeekMon.h"
 
 void RegisterMonsterTypes() {
     using eng::RegisterComponent;
@@ -16,4 +17,5 @@ void RegisterMonsterTypes() {
     // The kinds, one line each.
     RegisterComponent<Rush>("Rush");
     RegisterComponent<Figure>("Figure");
+    RegisterComponent<SeekMon>("SeekMon");
 }
