@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/audio/GameSounds.h"
 #include "game/audio/SoundManager.h"
-#include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 void LoSuoi::OnEnable() {
     on = onFromStart;
@@ -26,11 +26,8 @@ void LoSuoi::Refresh() {
         return;
     }
     if (FirePlaying()) return;
-    GamePlay* gamePlay = GamePlay::instance();
-    SoundManager* sound = SoundManager::instance();
-    if (gamePlay && sound)
-        audioSource =
-            sound->PlaySfxAPosition(gamePlay->data().loSuoiChay, transform().position().xy(), 0.8f, true, 0, 0);
+    if (SoundManager* sound = SoundManager::instance())
+        audioSource = sound->PlaySfxAPosition(Tuning::data().loSuoiChay, transform().position().xy(), 0.8f, true, 0, 0);
 }
 
 bool LoSuoi::FirePlaying() const {

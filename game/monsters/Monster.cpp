@@ -11,14 +11,9 @@
 #include "game/player/Player.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 namespace {
-
-const GameData& Tuning() {
-    static const GameData defaults{};
-    GamePlay* gamePlay = GamePlay::instance();
-    return gamePlay ? gamePlay->data() : defaults;
-}
 
 float RatioY() {
     GamePlay* gamePlay = GamePlay::instance();
@@ -179,7 +174,7 @@ bool Monster::ReachedPlayer() const {
     eng::Vec2 d = character->pos - agent_.position(position());
     d.y *= 4;  // depth counts four times here, whatever the room's ratio
     if (d.Length() > data().attackDist) return false;
-    return !eng::Physics::Linecast(position(), character->pos, Tuning().obstacleLM);
+    return !eng::Physics::Linecast(position(), character->pos, Tuning::data().obstacleLM);
 }
 
 bool Monster::PlayerNearBy() const {
@@ -202,7 +197,7 @@ void Monster::Avoidance() {
     eng::Collider* own = col_.get();
     if (!own) return;
     otherMons.clear();
-    eng::Physics::OverlapCircleAll(position(), data().avoidDist, Tuning().monsterLM, otherMons);
+    eng::Physics::OverlapCircleAll(position(), data().avoidDist, Tuning::data().monsterLM, otherMons);
     if (otherMons.size() < 2) return;
     avoid = {};
     neighborCount = 0;

@@ -9,7 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "game/audio/SoundManager.h"
 #include "game/world/GameManager.h"
-#include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 eng::RectTransform* FlyCoin::Rect() const {
     return gameObject().GetComponent<eng::RectTransform>();
@@ -72,9 +72,8 @@ void FlyCoin::Land(bool withSound) {
     if (!isFlying_) return;
     isFlying_ = false;
     if (GameManager* manager = GameManager::instance()) manager->userData().AddCoin(value_, save_);
-    GamePlay* gamePlay = GamePlay::instance();
     SoundManager* sound = SoundManager::instance();
-    if (withSound && gamePlay && sound) sound->PlaySfx(gamePlay->data().getCoin, 0, 0.8f, false);
+    if (withSound && sound) sound->PlaySfx(Tuning::data().getCoin, 0, 0.8f, false);
     gameObject().SetActive(false);
 }
 

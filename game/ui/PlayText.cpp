@@ -6,7 +6,7 @@
 #include "engine/time/SequenceWait.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
-#include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 namespace {
 eng::KeyValueStore& Settings() {
@@ -169,7 +169,5 @@ void PlayText::SetAlpha(float alpha) {
 }
 
 void PlayText::PlayClick() {
-    GamePlay* gamePlay = GamePlay::instance();
-    SoundManager* sound = SoundManager::instance();
-    if (gamePlay && sound) sound->PlaySfx(gamePlay->data().textTyping, 0, 0.8f, false);
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(Tuning::data().textTyping, 0, 0.8f, false);
 }

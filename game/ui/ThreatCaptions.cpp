@@ -2,7 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Storage.h"
-#include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 bool ThreatCaptions::enabledInSettings() {
     return eng::Runtime::Current().storage().settings().GetInt(kSettingKey, 1) != 0;
@@ -22,8 +22,7 @@ void ThreatCaptions::Awake() {
 
 void ThreatCaptions::LateUpdate() {
     line_.clear();
-    const GamePlay* gamePlay = GamePlay::instance();
-    const ThreatSoundTable* table = gamePlay ? gamePlay->data().threatSounds.get() : nullptr;
+    const ThreatSoundTable* table = Tuning::data().threatSounds.get();
     if (table && enabledInSettings()) {
         ThreatHearing::Listen(*table, heard_);
         if (!heard_.empty()) ThreatHearing::Caption(heard_.front(), line_);

@@ -12,6 +12,7 @@
 #include "game/monsters/MonsterTemplate.h"
 #include "game/world/GameData.h"
 #include "game/world/RoomGroup.h"
+#include "game/world/Tuning.h"
 
 class Room;
 class Player;
@@ -36,7 +37,7 @@ class NavGrid;
 // The controller of the play scene: builds the chain of rooms of a run and
 // the pool of trap rooms, keeps the rooms beside the player active, moves the
 // current room as doors are passed, and is the scene's directory.
-class GamePlay : public eng::Singleton<GamePlay> {
+class GamePlay : public eng::Singleton<GamePlay>, public Tuning::Holder {
 public:
     std::vector<RoomGroup> roomGroups;
     std::vector<RoomGroup> trapRoomGroups;
@@ -148,7 +149,7 @@ public:
     // A window pixel in the coordinates flying coins are placed in.
     eng::Vec2 FlyLayerPoint(eng::Vec2 screenPx) const;
 
-    const GameData& data() const;
+    const GameData& data() const override;
 
     // Things flying along the motion arcs belong to the run: a new run stops
     // them and clears away what was in the air, the character excepted.

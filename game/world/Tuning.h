@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "game/world/GameData.h"
 
 // The shared tuning data of the play scene (clips and designers' values),
@@ -7,4 +9,17 @@
 class Tuning {
 public:
     static const GameData& data();
+
+    // Implemented by the behaviour that holds the play scene's tuning asset
+    // (the run controller), so that readers need not know which one it is.
+    class Holder {
+    public:
+        virtual const GameData& data() const = 0;
+
+    protected:
+        ~Holder() = default;
+    };
+
+private:
+    static inline eng::Ref<eng::Component> holder_;
 };
