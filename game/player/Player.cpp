@@ -520,6 +520,8 @@ void Player::Heal(float amount) {
 }
 
 bool Player::CanAttackBy(const Monster& monster) const {
+    const GamePlay* gamePlay = GamePlay::instance();
+    if (gamePlay && gamePlay->won()) return false;
     return monster.currentRoom() && monster.currentRoom() == currentRoom.get() && !hidden && !pepsi;
 }
 

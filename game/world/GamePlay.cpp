@@ -64,6 +64,7 @@ void GamePlay::SpawnFromStart() {
     PayOutFlyingCoins();
     boosterUIOpened = false;
     monstersMet.clear();
+    won_ = false;
     noInterAdPlease = false;
     if (SoundManager* sound = SoundManager::instance()) sound->ClearLoopSfxs();
 
@@ -112,6 +113,7 @@ void GamePlay::LetsGo() {
 
 void GamePlay::Victory() {
     runUnderWay_ = false;
+    won_ = true;
     VELD::AppsflyerManager::SendLevelAchieved(currentRoomId);
     if (player && player->stateMachine) player->stateMachine->Ded();
     eng::SetActive(topUI, false);

@@ -107,6 +107,8 @@ public:
     int32_t totalRooms() const { return totalRooms_; }
     // Between the play button and the end of the run (death screen included).
     bool runUnderWay() const { return runUnderWay_; }
+    // The character has walked out of the last door: nothing can touch it now.
+    bool won() const { return won_; }
     int32_t runsStarted() const { return runsStarted_; }
 
     void Awake() override;
@@ -174,6 +176,7 @@ private:
     uint64_t layoutSeed_ = 0;
     uint64_t runsSetUp_ = 0;
     bool runUnderWay_ = false;
+    bool won_ = false;
     int32_t runsStarted_ = 0;
     std::vector<eng::Ref<FlyCoin>> flyCoins_;
     std::vector<Flight> flights_;

@@ -86,7 +86,7 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
     const nlohmann::json report = ReadJson(folder.File("r.json"));
     EXPECT_EQ(report["profile"]["flashLight"], 1);
     EXPECT_EQ(report["profile"]["coin"], 0);
-    EXPECT_EQ(report["totalRooms"], 15);
+    EXPECT_EQ(report["totalRooms"], 17);
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
@@ -100,7 +100,10 @@ TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
         EXPECT_EQ(report["doorsPassed"], report["totalRooms"]) << "seed " << seed;
         EXPECT_EQ(report["profile"]["coin"], report["coinCollected"]);
         EXPECT_EQ(report["deaths"], 0) << "seed " << seed << ": hid from every monster";
-        EXPECT_EQ(report["monstersMet"], nlohmann::json::array({"RoomMonster_Rush"})) << "seed " << seed;
+        for (const char* kind : {"RoomMonster_Rush", "RoomMonster_Figure", "RoomMonster_Seek"}) {
+            const auto& met = report["monstersMet"];
+            EXPECT_NE(std::find(met.begin(), met.end(), kind), met.end()) << "seed " << seed << ": " << kind;
+        }
         EXPECT_TRUE(report["killedBy"].is_null());
     }
 }

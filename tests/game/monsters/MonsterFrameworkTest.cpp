@@ -204,3 +204,21 @@ TEST_F(Framework, KillingTheRoomsMonstersDestroysEachOnceEvenAfterItMovedRooms) 
     EXPECT_TRUE(room->allMonsters.empty());
     EXPECT_TRUE(next->allMonsters.empty());
 }
+
+// Walking out of the last door ends the run: a monster that followed the
+// character there can no longer reach it.
+TEST_F(Framework, NothingReachesTheCharacterOnceItHasWalkedOutOfTheLastDoor) {
+    ProbeMonster& m = MakeMonster<ProbeMonster>(game.runtime());
+    m.Init(room);
+    m.SetPos(player->pos + eng::Vec2{1, 0});
+    ASSERT_TRUE(m.ReachedPlayer());
+    g->Victory();
+    EXPECT_FALSE(player->CanAttackBy(m));
+    EXPECT_FALSE(m.ReachedPlayer());
+    g->SpawnFromStart();
+    game.Step();
+    ProbeMonster& next = MakeMonster<ProbeMonster>(game.runtime(), "Next");
+    next.Init(g->currentRoom.get());
+    next.SetPos(player->pos + eng::Vec2{1, 0});
+    EXPECT_TRUE(player->CanAttackBy(next)) << "a new run";
+}
