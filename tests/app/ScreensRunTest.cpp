@@ -26,7 +26,7 @@ nlohmann::json ReadJson(const std::string& path) {
 
 TEST(ScreensRun, AfterVictoryTheEndScreenWaitsAndHomeGivesAFreshRun) {
     TempFolder folder, second;  // each a first launch: no app-open ad
-    folder.Write("home.txt", "at 2500 press home\n");
+    folder.Write("home.txt", "at 9000 press home\n");
     auto run = [&](std::vector<std::string> more) {
         std::vector<std::string> args = {"--headless", "--autopilot", "--seed", "1", "--data-dir"};
         args.push_back(more.size() > 2 ? second.Path() : folder.Path());
@@ -34,13 +34,13 @@ TEST(ScreensRun, AfterVictoryTheEndScreenWaitsAndHomeGivesAFreshRun) {
         EXPECT_EQ(RunWith(args), 0);
         return ReadJson(folder.File("r.json"));
     };
-    const nlohmann::json won = run({"--frames", "2400", "--report", folder.File("r.json")});
+    const nlohmann::json won = run({"--frames", "9000", "--report", folder.File("r.json")});
     ASSERT_TRUE(won["victory"].get<bool>());
     EXPECT_EQ(won["screen"], "end");
     EXPECT_EQ(won["runsStarted"], 1);
 
     const nlohmann::json again =
-        run({"--frames", "2750", "--report", folder.File("r.json"), "--input-script", folder.File("home.txt")});
+        run({"--frames", "9250", "--report", folder.File("r.json"), "--input-script", folder.File("home.txt")});
     EXPECT_FALSE(again["victory"].get<bool>());
     EXPECT_EQ(again["currentRoomId"], 0);
     EXPECT_EQ(again["runsStarted"], 2) << "home set up a new run and the bot started it";
@@ -98,7 +98,7 @@ TEST(ScreensRun, ConsentAnsweredOnTheCommandLineAndABadAnswerRefused) {
 
 TEST(ScreensRun, AnAppOpenAdShowsFromTheSecondLaunchAndAgainOnReturningToTheForeground) {
     TempFolder folder;
-    folder.Write("back.txt", "at 350 press ad-close\nat 400 event background\nat 420 event foreground\n");
+    folder.Write("back.txt", "at 500 press ad-close\nat 550 event background\nat 570 event foreground\n");
     auto run = [&](int frames, bool script) {
         std::vector<std::string> args = {"--headless",  "--frames", std::to_string(frames), "--data-dir",
                                          folder.Path(), "--report", folder.File("r.json")};
@@ -112,8 +112,8 @@ TEST(ScreensRun, AnAppOpenAdShowsFromTheSecondLaunchAndAgainOnReturningToTheFore
     EXPECT_EQ(first["settings"]["opened_count"], 1);
     EXPECT_EQ(run(700, false)["screen"], "ad") << "the second launch's try is past the delay";
     // From then on the ad shows as soon as it has loaded, and again on coming back.
-    EXPECT_EQ(run(380, true)["screen"], "home") << "closed after its countdown";
-    EXPECT_EQ(run(440, true)["screen"], "ad");
+    EXPECT_EQ(run(530, true)["screen"], "home") << "closed after its countdown";
+    EXPECT_EQ(run(600, true)["screen"], "ad");
 }
 
 TEST(ScreensRun, AnAcceptedRemoteValueHoldsOnTheNextLaunchWithoutTheFile) {
