@@ -125,3 +125,17 @@ TEST(ScreensRun, AnAcceptedRemoteValueHoldsOnTheNextLaunchWithoutTheFile) {
               0);
     EXPECT_EQ(ReadJson(folder.File("r.json"))["settings"]["inters_delay"], 12);
 }
+
+// Killed by the kind it lets come, the bot revives through the ad card,
+// watching it to the end, dies again with no revive left, and plays again.
+TEST(ScreensRun, ThePassiveAutopilotRevivesThroughTheAdCardThenPlaysAgain) {
+    TempFolder folder;
+    ASSERT_EQ(RunWith({"--headless", "--autopilot", "--passive", "rush", "--seed", "1", "--frames", "12000",
+                       "--data-dir", folder.Path(), "--report", folder.File("r.json")}),
+              0);
+    const nlohmann::json report = ReadJson(folder.File("r.json"));
+    EXPECT_GE(report["revives"].get<int>(), 1);
+    EXPECT_GE(report["runsStarted"].get<int>(), 2);
+    EXPECT_GE(report["ads"]["revive"]["rewarded"].get<int>(), 1);
+    EXPECT_EQ(report["ads"]["revive"]["shown"], report["ads"]["revive"]["rewarded"]) << "every card watched to its end";
+}
