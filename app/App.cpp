@@ -161,6 +161,7 @@ int RunGame(int argc, char** argv) {
 
         uint64_t last = SDL_GetPerformanceCounter();
         const double frequency = double(SDL_GetPerformanceFrequency());
+        eng::FrameStats frameStats;
         while (options.frames == 0 || framesRun < options.frames) {
             if (windowed && PollEvents(input, runtime)) break;
             if (!options.screenshot.empty() && framesRun + 1 == options.frames)
@@ -171,6 +172,8 @@ int RunGame(int argc, char** argv) {
             if (config.fixedStep) executor->Flush();
             executor->Pump();
             last = now;
+            const double stepMs = 1000.0 * double(SDL_GetPerformanceCounter() - now) / frequency;
+            frameStats.Add(stepMs, backend->DrawCallsLastFrame());
             ++framesRun;
             if (window) ApplyRequestedResolution(*window, runtime.screen());
             if (runtime.sceneLoadFailed()) {
@@ -182,7 +185,9 @@ int RunGame(int argc, char** argv) {
         executor->Flush();
         executor->Pump();
         runtime.storage().settings().Save();
-        if (!options.report.empty() && !WriteReport(options.report, BuildReport(runtime, framesRun)) && status == 0)
+        if (!options.report.empty() &&
+            !WriteReport(options.report, BuildReport(runtime, framesRun, &frameStats, backend->WantsDraws())) &&
+            status == 0)
             status = 1;
     }
     eng::AudioDevice::SetCurrent(nullptr);
