@@ -168,6 +168,8 @@ int RunGame(int argc, char** argv) {
                 renderSystem.RequestScreenshot(options.screenshot);
             const uint64_t now = SDL_GetPerformanceCounter();
             runtime.Step(double(now - last) / frequency);
+            // Fixed frames are replayed exactly: the services' work is done by the frame's end.
+            if (config.fixedStep) executor->Flush();
             executor->Pump();
             last = now;
             const double stepMs = 1000.0 * double(SDL_GetPerformanceCounter() - now) / frequency;

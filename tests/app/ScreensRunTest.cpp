@@ -98,7 +98,7 @@ TEST(ScreensRun, ConsentAnsweredOnTheCommandLineAndABadAnswerRefused) {
 
 TEST(ScreensRun, AnAppOpenAdShowsFromTheSecondLaunchAndAgainOnReturningToTheForeground) {
     TempFolder folder;
-    folder.Write("back.txt", "at 350 press ad-close\nat 400 event background\nat 420 event foreground\n");
+    folder.Write("back.txt", "at 500 press ad-close\nat 550 event background\nat 570 event foreground\n");
     auto run = [&](int frames, bool script) {
         std::vector<std::string> args = {"--headless",  "--frames", std::to_string(frames), "--data-dir",
                                          folder.Path(), "--report", folder.File("r.json")};
@@ -112,8 +112,8 @@ TEST(ScreensRun, AnAppOpenAdShowsFromTheSecondLaunchAndAgainOnReturningToTheFore
     EXPECT_EQ(first["settings"]["opened_count"], 1);
     EXPECT_EQ(run(700, false)["screen"], "ad") << "the second launch's try is past the delay";
     // From then on the ad shows as soon as it has loaded, and again on coming back.
-    EXPECT_EQ(run(380, true)["screen"], "home") << "closed after its countdown";
-    EXPECT_EQ(run(440, true)["screen"], "ad");
+    EXPECT_EQ(run(530, true)["screen"], "home") << "closed after its countdown";
+    EXPECT_EQ(run(600, true)["screen"], "ad");
 }
 
 TEST(ScreensRun, AnAcceptedRemoteValueHoldsOnTheNextLaunchWithoutTheFile) {
@@ -124,4 +124,18 @@ TEST(ScreensRun, AnAcceptedRemoteValueHoldsOnTheNextLaunchWithoutTheFile) {
     ASSERT_EQ(RunWith({"--headless", "--frames", "20", "--data-dir", folder.Path(), "--report", folder.File("r.json")}),
               0);
     EXPECT_EQ(ReadJson(folder.File("r.json"))["settings"]["inters_delay"], 12);
+}
+
+// Killed by the kind it lets come, the bot revives through the ad card,
+// watching it to the end, dies again with no revive left, and plays again.
+TEST(ScreensRun, ThePassiveAutopilotRevivesThroughTheAdCardThenPlaysAgain) {
+    TempFolder folder;
+    ASSERT_EQ(RunWith({"--headless", "--autopilot", "--passive", "rush", "--seed", "1", "--frames", "12000",
+                       "--data-dir", folder.Path(), "--report", folder.File("r.json")}),
+              0);
+    const nlohmann::json report = ReadJson(folder.File("r.json"));
+    EXPECT_GE(report["revives"].get<int>(), 1);
+    EXPECT_GE(report["runsStarted"].get<int>(), 2);
+    EXPECT_GE(report["ads"]["revive"]["rewarded"].get<int>(), 1);
+    EXPECT_EQ(report["ads"]["revive"]["shown"], report["ads"]["revive"]["rewarded"]) << "every card watched to its end";
 }
