@@ -39,7 +39,13 @@ for cycle in $(seq 1 "$cycles"); do
   # 20..700 ms: from the loading screen to deep into the run.
   sleep "$(printf '0.%03d' $((20 + RANDOM % 680)))"
   kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  status=0
+  wait "$pid" 2>/dev/null || status=$?
+  # 137: killed. Anything else but a clean end means it never got to play.
+  if [ "$status" -ne 0 ] && [ "$status" -ne 137 ]; then
+    echo "crash test: cycle $cycle: the game exited with status $status before it was killed" >&2
+    exit 1
+  fi
   if ls "$folder/data"/*.bad.* >/dev/null 2>&1; then
     echo "crash test: cycle $cycle: a file was set aside: $(ls "$folder/data"/*.bad.*)" >&2
     exit 1
