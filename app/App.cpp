@@ -1,190 +1,25 @@
 #include "app/App.h"
 
-#include <SDL.h>
-
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 
-#include "app/ContentLocation.h"
+#include "app/GameSession.h"
 #include "app/Options.h"
-#include "app/Report.h"
-#include "engine/EngineSystems.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/Log.h"
-#include "engine/input/InputScript.h"
-#include "engine/render/NullBackend.h"
-#include "engine/render/OffscreenBackend.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/WindowBackend.h"
-#include "engine/scene/AssetLibrary.h"
-#include "engine/scene/ReadContext.h"
-#include "engine/scene/Runtime.h"
-#include "engine/services/Vibration.h"
-#include "engine/storage/Storage.h"
-#include "game/GameTypes.h"
-#include "game/bot/Autopilot.h"
-
-namespace {
-
-// The scenes of the build, in build-index order, from content/settings/build.json.
-bool ReadBuildScenes(eng::Runtime& runtime, std::vector<std::string>* scenes, std::string* error) {
-    try {
-        const eng::Json j = runtime.assets().ReadJson("settings/build", ".json");
-        const std::string file = runtime.assets().PathOf("settings/build", ".json");
-        if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
-            *error = file + ": expected {\"scenes\": [\"scenes/...\", ...]}";
-            return false;
-        }
-        for (const auto& s : j["scenes"]) {
-            if (!s.is_string() || !eng::AssetLibrary::IsSafeAssetPath(s.get<std::string>())) {
-                *error = file + ": scene entries must be paths inside content/";
-                return false;
-            }
-            scenes->push_back(s.get<std::string>());
-        }
-        return true;
-    } catch (const eng::LoadError& e) {
-        *error = e.what();
-        return false;
-    }
-}
-
-std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::string* error) {
-    const eng::Vec2Int size{options.width, options.height};
-    if (!options.screenshot.empty()) return eng::OffscreenBackend::Create(size, error);
-    if (options.headless) return std::make_unique<eng::NullBackend>(size);
-    eng::WindowOptions window;
-    window.title = "Rooms";
-    window.size = size;
-    window.fullscreen = options.fullscreen;
-    std::unique_ptr<eng::WindowBackend> backend = eng::WindowBackend::Create(window, error);
-    if (backend && !eng::WindowBackend::ShowsAWindow()) {
-        *error = "no display available (SDL's video driver is \"" + eng::WindowBackend::VideoDriver() +
-                 "\"); use --headless or --screenshot FILE to run without one";
-        return nullptr;
-    }
-    return backend;
-}
-
-// The shipped content: beside the executable, installed, or the build tree's.
-std::string GameContentDir() {
-    std::string executableDir;
-    if (char* base = SDL_GetBasePath()) {
-        executableDir = base;
-        SDL_free(base);
-    }
-    return FindContentDir(executableDir, GAME_CONTENT_DIR);
-}
-
-// A phone may end the process at any moment once the game is in the
-// background: what was saved must be on disk before that.
-bool MayEndSoon(const SDL_Event& event) {
-    return event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND ||
-           event.type == SDL_APP_TERMINATING || event.type == SDL_QUIT;
-}
-
-// Hands the window's events to the input stage; true when the window closes.
-bool PollEvents(eng::InputSystem& input, eng::Runtime& runtime) {
-    SDL_Event event;
-    bool quit = false;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) quit = true;
-        if (MayEndSoon(event)) runtime.storage().Flush();
-        input.HandleEvent(event);
-    }
-    return quit;
-}
-
-// On the desktop a requested resolution becomes the window's logical size;
-// the window goes full screen only when the player asked for it (--fullscreen).
-void ApplyRequestedResolution(eng::WindowBackend& window, eng::Screen& screen) {
-    if (screen.requestedWidth <= 0 || screen.requestedHeight <= 0) return;
-    window.SetLogicalSize({screen.requestedWidth, screen.requestedHeight});
-    screen.width = window.OutputSize().x;
-    screen.height = window.OutputSize().y;
-}
-
-}  // namespace
+#include "app/WebLoop.h"
 
 int RunGame(int argc, char** argv) {
     int exitCode = 0;
     std::optional<Options> parsed = ParseOptions(argc, argv, &exitCode);
     if (!parsed) return exitCode;
-    const Options& options = *parsed;
-
-    RegisterGameTypes();
-    std::string error;
-    std::unique_ptr<eng::RenderBackend> backend = MakeBackend(options, &error);
-    if (!backend) {
-        std::fprintf(stderr, "cannot open the display: %s\n", error.c_str());
-        return 1;
+    auto session = std::make_unique<GameSession>(std::move(*parsed));
+    if (const int status = session->Start(); status != 0) return status;
+#if defined(__EMSCRIPTEN__)
+    // The browser calls the frames; this returns at once and the page lives on.
+    WebLoop::Run(std::move(session));
+    return 0;
+#else
+    while (session->Frame()) {
     }
-    const bool windowed = options.screenshot.empty() && !options.headless;
-    auto* window = dynamic_cast<eng::WindowBackend*>(backend.get());
-
-    eng::RuntimeConfig config;
-    config.contentRoot = options.contentDir.empty() ? GameContentDir() : options.contentDir;
-    config.dataDir = options.dataDir;
-    config.fixedStep = !windowed;
-    config.seed = options.seedGiven ? options.seed : uint64_t(SDL_GetPerformanceCounter());
-    config.screenWidth = backend->OutputSize().x;
-    config.screenHeight = backend->OutputSize().y;
-
-    eng::AudioDeviceOptions audioOptions;
-    audioOptions.silent = !windowed;
-    std::unique_ptr<eng::AudioDevice> audio = eng::AudioDevice::Open(audioOptions);
-    eng::AudioDevice::SetCurrent(audio.get());
-    eng::Vibration::SetHardwareEnabled(windowed);
-
-    int framesRun = 0;
-    int status = 0;
-    {
-        eng::Runtime runtime(config);
-        eng::EngineSystems systems(runtime);
-        eng::InputSystem& input = systems.input;
-        eng::RenderSystem renderSystem(*backend);
-        runtime.AddSystem(eng::FrameStage::Render, &renderSystem);
-        Autopilot autopilot;
-        if (options.autopilot) runtime.AddSystem(eng::FrameStage::Input, &autopilot);
-        if (!options.inputScript.empty()) {
-            eng::InputScriptError scriptError;
-            std::optional<eng::InputScript> script = eng::InputScript::Load(options.inputScript, &scriptError);
-            if (!script) {
-                std::fprintf(stderr, "%s\n", scriptError.message.c_str());
-                return 2;
-            }
-            input.SetScript(std::move(*script));
-        }
-
-        std::vector<std::string> scenes;
-        if (!ReadBuildScenes(runtime, &scenes, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 3;
-        }
-        runtime.SetBuildScenes(scenes);
-        if (!runtime.LoadScene(0)) return 3;  // the loader has said why
-
-        uint64_t last = SDL_GetPerformanceCounter();
-        const double frequency = double(SDL_GetPerformanceFrequency());
-        while (options.frames == 0 || framesRun < options.frames) {
-            if (windowed && PollEvents(input, runtime)) break;
-            if (!options.screenshot.empty() && framesRun + 1 == options.frames)
-                renderSystem.RequestScreenshot(options.screenshot);
-            const uint64_t now = SDL_GetPerformanceCounter();
-            runtime.Step(double(now - last) / frequency);
-            last = now;
-            ++framesRun;
-            if (window) ApplyRequestedResolution(*window, runtime.screen());
-            if (runtime.sceneLoadFailed()) {
-                status = 3;
-                break;
-            }
-        }
-        if (status == 0 && !options.screenshot.empty() && !renderSystem.screenshotWritten()) status = 1;
-        if (!options.report.empty() && !WriteReport(options.report, BuildReport(runtime, framesRun)) && status == 0)
-            status = 1;
-    }
-    eng::AudioDevice::SetCurrent(nullptr);
-    eng::Vibration::Shutdown();
-    return status;
+    return session->Finish();
+#endif
 }

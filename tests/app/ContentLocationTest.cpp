@@ -21,11 +21,11 @@ TEST(ContentLocation, BesideTheExecutableThenTheShareFolderThenTheBuildTree) {
         std::string expected;              // relative to the root
     };
     const Case cases[] = {
-        {"a copy beside the executable wins", {"game/bin/content", "game/share/rooms/content", "src/content"},
+        {"a copy beside the executable wins",
+         {"game/bin/content", "game/share/rooms/content", "src/content"},
          "game/bin/content"},
         {"an installed copy", {"game/share/rooms/content", "src/content"}, "game/share/rooms/content"},
-        {"the build tree last; a content folder without build settings is passed over", {"src/content"},
-         "src/content"},
+        {"the build tree last; a content folder without build settings is passed over", {"src/content"}, "src/content"},
     };
     for (const Case& c : cases) {
         TempFolder root;

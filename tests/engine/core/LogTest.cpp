@@ -33,8 +33,8 @@ TEST_F(LogTest, ALineSaidAgainRightAfterItselfIsKeptOnceWithItsCount) {
         Log::Warn("the same warning");
     Log::Warn("another");
     Log::Warn("the same warning");
-    EXPECT_EQ(Log::Lines(), (std::vector<std::string>{"the same warning (repeated 100000 times)", "another",
-                                                      "the same warning"}));
+    EXPECT_EQ(Log::Lines(),
+              (std::vector<std::string>{"the same warning (repeated 100000 times)", "another", "the same warning"}));
     EXPECT_EQ(Log::Dropped(), 0u);
 }
 
