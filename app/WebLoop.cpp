@@ -29,6 +29,11 @@ void PersistSaves() {
     });
 }
 
+double& FirstFrameAt() {
+    static double at = 0;
+    return at;
+}
+
 void PrintReport(GameSession& session) {
     const nlohmann::json report = nlohmann::json::parse(session.Report(), nullptr, false);
     std::printf("%s\n", report.dump().c_str());
@@ -40,7 +45,8 @@ void End(GameSession& session) {
     PrintReport(session);
     const int status = session.Finish();
     PersistSaves();
-    EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, status);
+    EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0, $1, $2); }, status, emscripten_get_now() - FirstFrameAt(),
+           session.framesRun());
     Current().reset();
 }
 
@@ -52,7 +58,10 @@ void Tick() {
     bool more = true;
     do {
         more = session->Frame();
-        if (session->framesRun() == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+        if (session->framesRun() == 1) {
+            FirstFrameAt() = emscripten_get_now();
+            EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+        }
     } while (more && fixedStep && emscripten_get_now() - start < kFixedStepBudgetMs);
     if (!more) End(*session);
 }
