@@ -45,8 +45,11 @@ void End(GameSession& session) {
     PrintReport(session);
     const int status = session.Finish();
     PersistSaves();
-    EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0, $1, $2); }, status, emscripten_get_now() - FirstFrameAt(),
-           session.framesRun());
+    EM_ASM(
+        {
+            if (Module.onGameEnded) Module.onGameEnded($0, $1, $2);
+        },
+        status, emscripten_get_now() - FirstFrameAt(), session.framesRun());
     Current().reset();
 }
 
@@ -60,13 +63,20 @@ void Tick() {
         more = session->Frame();
         if (session->framesRun() == 1) {
             FirstFrameAt() = emscripten_get_now();
-            EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+            EM_ASM({
+                if (Module.onFirstFrame) Module.onFirstFrame();
+            });
         }
     } while (more && fixedStep && emscripten_get_now() - start < kFixedStepBudgetMs);
     if (!more) End(*session);
 }
 
 }  // namespace
+
+// The page's (and a test's) way to read the state of a game that runs on.
+extern "C" EMSCRIPTEN_KEEPALIVE void rooms_report() {
+    if (GameSession* session = Current().get()) PrintReport(*session);
+}
 
 void WebLoop::Run(std::unique_ptr<GameSession> session) {
     if (eng::Runtime* runtime = session->runtime())

@@ -230,6 +230,60 @@ def picture_variety(png):
     return len(colours), lit / max(1, samples)
 
 
+def live_report(browser):
+    """The report of a game that runs on, printed on request."""
+    browser.console.clear()
+    browser.evaluate("Module._rooms_report()")
+    return browser.wait_for(browser.report, 10, "no report on request")
+
+
+def check_pointer_walks(browser, base, seed):
+    """A finger, then the mouse, taps play and drags the joystick right: the character walks right both ways."""
+    failures = []
+    for device in ("touch", "mouse"):
+        browser.open(f"{base}?seed={seed}")
+        browser.wait_for(lambda: browser.evaluate("window.roomsFirstFrameMs"), 60, "no first frame")
+        browser.pump(1.0)
+        width, height = browser.evaluate("[window.innerWidth, window.innerHeight]")
+        scale = min(width / 1600, height / 740)
+        left, top = (width - 1600 * scale) / 2, (height - 740 * scale) / 2
+
+        def at(x, y):
+            return {"x": left + x * scale, "y": top + y * scale}
+
+        def press(kind, point):
+            if device == "touch":
+                touch_type = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}[kind]
+                points = [] if kind == "up" else [dict(point, id=1)]
+                browser.call("Input.dispatchTouchEvent", session=True, type=touch_type, touchPoints=points)
+            else:
+                if kind == "down":  # a real mouse arrives before it presses; SDL clicks where it last moved
+                    browser.call("Input.dispatchMouseEvent", session=True, type="mouseMoved", buttons=0, **point)
+                mouse_type = {"down": "mousePressed", "move": "mouseMoved", "up": "mouseReleased"}[kind]
+                browser.call("Input.dispatchMouseEvent", session=True, type=mouse_type, button="left",
+                             buttons=0 if kind == "up" else 1, clickCount=1, **point)
+
+        start = live_report(browser)["player"]["x"]
+        press("down", at(800, 611))  # the play button
+        browser.pump(0.1)
+        press("up", at(800, 611))
+        browser.pump(1.5)
+        press("down", at(250, 600))  # the joystick, lower left
+        for step in range(1, 11):
+            press("move", at(250 + 20 * step, 600))
+            browser.pump(0.03)
+        browser.pump(1.5)
+        press("up", at(450, 600))
+        after = live_report(browser)
+        walked = after["player"]["x"] - start
+        if os.environ.get("ROOMS_DEBUG"):
+            print(json.dumps(after)[:1500])
+        print(f"{device}: play tapped and the joystick dragged right; the character walked {walked:.2f} units")
+        if walked < 1.0:
+            failures.append(f"{device}: the character did not walk right ({walked:.2f} units)")
+    return failures
+
+
 def gzipped_size(path):
     with open(path, "rb") as f:
         return len(gzip.compress(f.read(), 9))
@@ -287,6 +341,7 @@ def main():
               f"colours, {lit:.0%} of it lit")
         if colours < 12 or lit < 0.05:
             failures.append(f"the first room looks blank ({colours} colours, {lit:.0%} lit)")
+        failures += check_pointer_walks(browser, base, seeds[0])
         problems = [line for line in browser.console if line.startswith("exception") or "Aborted" in line]
         if problems:
             failures.append("the page reported errors: " + "; ".join(problems[:5]))
