@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/ContentCheck.h"
 #include "app/ContentLocation.h"
 #include "app/Report.h"
 #include "app/WebLoop.h"
@@ -19,40 +20,21 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Runtime.h"
+#include "engine/services/Executor.h"
+#include "engine/services/Services.h"
 #include "engine/services/Vibration.h"
 #include "engine/storage/Storage.h"
 #include "game/GameTypes.h"
 #include "game/bot/Autopilot.h"
+#include "game/ui/ConsentUI.h"
+#include "game/ui/PressNames.h"
 
 namespace {
-
-// The scenes of the build, in build-index order, from content/settings/build.json.
-bool ReadBuildScenes(eng::Runtime& runtime, std::vector<std::string>* scenes, std::string* error) {
-    try {
-        const eng::Json j = runtime.assets().ReadJson("settings/build", ".json");
-        const std::string file = runtime.assets().PathOf("settings/build", ".json");
-        if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
-            *error = file + ": expected {\"scenes\": [\"scenes/...\", ...]}";
-            return false;
-        }
-        for (const auto& s : j["scenes"]) {
-            if (!s.is_string() || !eng::AssetLibrary::IsSafeAssetPath(s.get<std::string>())) {
-                *error = file + ": scene entries must be paths inside content/";
-                return false;
-            }
-            scenes->push_back(s.get<std::string>());
-        }
-        return true;
-    } catch (const eng::LoadError& e) {
-        *error = e.what();
-        return false;
-    }
-}
 
 std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::string* error) {
     const eng::Vec2Int size{options.width, options.height};
     if (!options.screenshot.empty()) return eng::OffscreenBackend::Create(size, error);
-    if (options.headless) return std::make_unique<eng::NullBackend>(size);
+    if (options.headless) return std::make_unique<eng::NullBackend>(size, eng::NullBackend::Records::Skip);
     eng::WindowOptions window;
     window.title = "Rooms";
     window.size = size;
@@ -138,15 +120,22 @@ int GameSession::Start() {
     eng::AudioDevice::SetCurrent(audio_.get());
     eng::Vibration::SetHardwareEnabled(windowed_);
 
+    // The services' slow work runs here; its continuations come back in Pump.
+    executor_ = eng::Executor::CreateDefault();
+    eng::Services::SetExecutor(executor_.get());
     runtime_ = std::make_unique<eng::Runtime>(config);
     systems_ = std::make_unique<eng::EngineSystems>(*runtime_);
     renderSystem_ = std::make_unique<eng::RenderSystem>(*backend_);
     runtime_->AddSystem(eng::FrameStage::Render, renderSystem_.get());
     autopilot_ = std::make_unique<Autopilot>();
+    autopilot_->SetPassive(options_.passive);
     if (options_.autopilot) runtime_->AddSystem(eng::FrameStage::Input, autopilot_.get());
     if (!options_.inputScript.empty()) {
         eng::InputScriptError scriptError;
-        std::optional<eng::InputScript> script = eng::InputScript::Load(options_.inputScript, &scriptError);
+        eng::InputScriptRules rules;
+        rules.pressNames.assign(std::begin(PressNames::kAll), std::end(PressNames::kAll));
+        rules.windowSize = backend_->OutputSize();
+        std::optional<eng::InputScript> script = eng::InputScript::Load(options_.inputScript, &scriptError, rules);
         if (!script) {
             std::fprintf(stderr, "%s\n", scriptError.message.c_str());
             return 2;
@@ -154,12 +143,15 @@ int GameSession::Start() {
         systems_->input.SetScript(std::move(*script));
     }
 
-    std::vector<std::string> scenes;
-    if (!ReadBuildScenes(*runtime_, &scenes, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 3;
-    }
+    const std::vector<std::string> problems = CheckStartupContent(runtime_->assets());
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!problems.empty()) return 3;
+    const std::vector<std::string> scenes = ReadBuildScenes(runtime_->assets(), &error);
     runtime_->SetBuildScenes(scenes);
+    // Answered on the command line: the consent screen is not shown.
+    if (options_.consent != "ask" && !ConsentUI::AnsweredIn(runtime_->storage().settings()))
+        ConsentUI::AnswerIn(runtime_->storage().settings(), options_.consent == "accept");
     if (!runtime_->LoadScene(0)) return 3;  // the loader has said why
     last_ = SDL_GetPerformanceCounter();
     return 0;
@@ -172,6 +164,7 @@ bool GameSession::Frame() {
         renderSystem_->RequestScreenshot(options_.screenshot);
     const uint64_t now = SDL_GetPerformanceCounter();
     runtime_->Step(double(now - last_) / double(SDL_GetPerformanceFrequency()));
+    executor_->Pump();
     last_ = now;
     ++framesRun_;
     if (window_) ApplyRequestedResolution(*window_, runtime_->screen());
@@ -191,12 +184,16 @@ int GameSession::Finish() {
     finished_ = true;
     if (runtime_) {
         if (status_ == 0 && !options_.screenshot.empty() && !renderSystem_->screenshotWritten()) status_ = 1;
+        executor_->Flush();
+        executor_->Pump();
         if (!options_.report.empty() && !WriteReport(options_.report, Report()) && status_ == 0) status_ = 1;
     }
     autopilot_.reset();
     renderSystem_.reset();
     systems_.reset();
     runtime_.reset();
+    if (executor_) eng::Services::SetExecutor(nullptr);
+    executor_.reset();
     eng::AudioDevice::SetCurrent(nullptr);
     audio_.reset();
     eng::Vibration::Shutdown();

@@ -8,6 +8,7 @@
 namespace eng {
 class AudioDevice;
 class EngineSystems;
+class Executor;
 class RenderBackend;
 class RenderSystem;
 class Runtime;
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<eng::RenderBackend> backend_;
     eng::WindowBackend* window_ = nullptr;
     std::unique_ptr<eng::AudioDevice> audio_;
+    std::unique_ptr<eng::Executor> executor_;
     std::unique_ptr<eng::Runtime> runtime_;
     std::unique_ptr<eng::EngineSystems> systems_;
     std::unique_ptr<eng::RenderSystem> renderSystem_;

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "game/core/Enums.h"
 
 // What the command line asked for.
 struct Options {
@@ -15,9 +18,14 @@ struct Options {
     int height = 740;
     bool fullscreen = false;
     bool autopilot = false;
+    // Monster kinds the autopilot lets come; `None` stands for every kind.
+    std::vector<EMonster> passive;
     std::string inputScript;
     std::string report;
     std::string contentDir;
+    // The answer to the consent screen: "accept", "decline" or "ask" (show
+    // it). Default: ask in a window, decline headless and offscreen.
+    std::string consent;
 };
 
 // Parses the flags. On a bad flag returns nullopt with the message and the

@@ -5,8 +5,13 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Storage.h"
+#include "game/monsters/Monster.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/MAXManager.h"
+#include "game/ui/ScreenOnTop.h"
 #include "game/world/GameManager.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
@@ -38,6 +43,30 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
             if (room) describe(*room, true);
         }
         report["rooms"] = rooms;
+        auto monsters = nlohmann::json::array();
+        auto listMonsters = [&](const Room& room) {
+            for (const auto& monster : room.allMonsters) {
+                if (!monster || monster->gameObject().isDestroying()) continue;
+                const eng::Vec2 p = monster->position();
+                monsters.push_back({{"kind", std::string(eng::EnumName(monster->monsterType))},
+                                    {"roomId", room.roomId},
+                                    {"trapRoom", room.isTrapRoom()},
+                                    {"state", monster->stateName()},
+                                    {"x", p.x},
+                                    {"y", p.y}});
+            }
+        };
+        for (const auto& room : gamePlay->instantiatedRooms) {
+            if (room) listMonsters(*room);
+        }
+        for (const auto& room : gamePlay->instantiatedTrapRooms) {
+            if (room) listMonsters(*room);
+        }
+        report["monsters"] = monsters;
+        auto met = nlohmann::json::array();
+        for (EMonster kind : gamePlay->monstersMet)
+            met.push_back(std::string(eng::EnumName(kind)));
+        report["monstersMet"] = met;
         if (Player* player = gamePlay->player.get()) {
             report["player"] = {{"x", player->pos.x},
                                 {"y", player->pos.y},
@@ -49,6 +78,9 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
             report["hidden"] = player->hidden;
             report["breath"] = player->lungHealth;
             report["deaths"] = player->deaths;
+            report["killedBy"] = player->killedBy == EMonster::None
+                                     ? nlohmann::json(nullptr)
+                                     : nlohmann::json(std::string(eng::EnumName(player->killedBy)));
             report["revives"] = player->revives;
             report["doorsPassed"] = player->highestRoomId + (victory ? 1 : 0);
         }
@@ -60,6 +92,24 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun) {
                              {"lockpick", profile.lockpick()},
                              {"flashLight", profile.flashLight()}};
     }
+    report["screen"] = ScreenOnTop();
+    if (GamePlay* gamePlay = GamePlay::instance()) report["runsStarted"] = gamePlay->runsStarted();
+    auto ads = nlohmann::json::object();
+    if (auto* manager = runtime.FindObjectOfType<VELD::MAXManager>(true)) {
+        for (const auto& [placement, stats] : manager->stats())
+            ads[placement] = {{"requests", stats.requests},
+                              {"shown", stats.shown},
+                              {"rewarded", stats.rewarded},
+                              {"failed", stats.failed}};
+    }
+    report["ads"] = ads;
+    auto events = nlohmann::json::object();
+    if (auto* firebase = VELD::FirebaseManager::instance()) {
+        for (const auto& [name, count] : firebase->eventCounts())
+            events[name] = count;
+    }
+    report["analyticsEvents"] = events;
+    report["settings"] = runtime.storage().settings().All();
     report["sounds"] = eng::AudioDevice::Current().startCounts();
     report["log"] = eng::Log::Lines();
     return report.dump(2);

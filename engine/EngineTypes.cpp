@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/nav/NavGrid.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/TriggerRelay.h"
@@ -24,7 +24,7 @@ void RegisterEngineTypes() {
     RegisterMaskTypes();
     RegisterLightTypes();
     // nav
-    RegisterComponent<NavGrid>("NavGrid");
+    RegisterNavTypes();
     // ui
     RegisterUiTypes();
     // physics, audio, animation

@@ -14,20 +14,46 @@
 #include "game/furniture/VisibleConsumable.h"
 #include "game/furniture/VisibleItem.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterTypes.h"
 #include "game/player/DungeonPlayerController.h"
 #include "game/player/FlashLight.h"
 #include "game/player/InputManager.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
 #include "game/player/VJoystick.h"
+#include "game/services/BridgeController.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/MAXManager.h"
+#include "game/services/MAX_BannerAds.h"
+#include "game/services/MAX_InterAds.h"
+#include "game/services/MAX_RewardAds.h"
+#include "game/ui/AdCard.h"
+#include "game/ui/BuyBoosterUI.h"
+#include "game/ui/ChangeSceneEffect.h"
+#include "game/ui/ChoiceSetting.h"
+#include "game/ui/CoinUI.h"
+#include "game/ui/ConsentUI.h"
+#include "game/ui/EndGameUI.h"
 #include "game/ui/FakeLoad.h"
+#include "game/ui/FlashLightUI.h"
+#include "game/ui/FlyCoin.h"
+#include "game/ui/FreeCoinUI.h"
+#include "game/ui/HealthUI.h"
 #include "game/ui/HitScreen.h"
+#include "game/ui/JoystickLayout.h"
 #include "game/ui/JumpScare.h"
+#include "game/ui/LockpickUI.h"
+#include "game/ui/LungUI.h"
 #include "game/ui/NotifiItemManager.h"
+#include "game/ui/OnOffSetting.h"
+#include "game/ui/PauseOnInterrupt.h"
 #include "game/ui/PepsiUI.h"
 #include "game/ui/PlayBtn.h"
+#include "game/ui/PlayText.h"
 #include "game/ui/SettingsUI.h"
+#include "game/ui/ThreatCaptions.h"
 #include "game/ui/UiAnimationTypes.h"
+#include "game/ui/VitaminUI.h"
 #include "game/world/BackwardDoor.h"
 #include "game/world/Door.h"
 #include "game/world/ElevatorControlPanel.h"
@@ -68,6 +94,7 @@ void RegisterGameTypes() {
     RegisterComponent<EventTrigger>("EventTrigger");
     RegisterComponent<SortingOrderByY>("SortingOrderByY");
     eng::AssetLibrary::RegisterDataType<GameData>("GameData");
+    eng::AssetLibrary::RegisterDataType<ThreatSoundTable>("ThreatSoundTable");
     methods.Register<GamePlay>("LetsGo", &GamePlay::LetsGo);
     methods.Register<GamePlay>("SpawnFromStart", &GamePlay::SpawnFromStart);
     methods.Register<GamePlay>("_OpenSetting", &GamePlay::_OpenSetting);
@@ -101,17 +128,58 @@ void RegisterGameTypes() {
     RegisterComponent<VisibleCoin>("VisibleCoin");
 
     // monsters
-    RegisterComponent<Monster>("Monster");
-    eng::AssetLibrary::RegisterDataType<MonsterData>("MonsterData");
+    RegisterMonsterTypes();
 
     // ui
+    RegisterComponent<VELD::BridgeController>("BridgeController");
+    RegisterComponent<VELD::MAXManager>("MAXManager");
+    RegisterComponent<VELD::MAX_InterAds>("MAX_InterAds");
+    RegisterComponent<VELD::MAX_RewardAds>("MAX_RewardAds");
+    RegisterComponent<VELD::MAX_BannerAds>("MAX_BannerAds");
+    RegisterComponent<VELD::FirebaseManager>("FirebaseManager");
+
     RegisterUiAnimationTypes();
     RegisterComponent<FakeLoad>("FakeLoad");
     RegisterComponent<PlayBtn>("PlayBtn");
     RegisterComponent<NotifiItemManager>("NotifiItemManager");
     RegisterComponent<HitScreen>("HitScreen");
     RegisterComponent<JumpScare>("JumpScare");
+    RegisterComponent<ThreatCaptions>("ThreatCaptions");
     RegisterComponent<PepsiUI>("PepsiUI");
+    RegisterComponent<PlayText>("PlayText");
+    methods.Register<PlayText>("_Play", &PlayText::_Play);
+    methods.Register<PlayText>("_Disable", &PlayText::_Disable);
     RegisterComponent<SettingsUI>("SettingsUI");
     methods.Register<SettingsUI>("Open", &SettingsUI::Open);
+    methods.Register<SettingsUI>("_Close", &SettingsUI::_Close);
+    methods.Register<SettingsUI>("_goHome", &SettingsUI::_goHome);
+    RegisterComponent<HealthUI>("HealthUI");
+    RegisterComponent<CoinUI>("CoinUI");
+    RegisterComponent<VitaminUI>("VitaminUI");
+    RegisterComponent<LockpickUI>("LockpickUI");
+    RegisterComponent<FlashLightUI>("FlashLightUI");
+    methods.Register<ItemButtonUI>("_click", &ItemButtonUI::_click);
+    RegisterComponent<FlyCoin>("FlyCoin");
+    RegisterComponent<LungUI>("LungUI");
+    methods.Register<PepsiUI>("_Revive", &PepsiUI::_Revive);
+    methods.Register<PepsiUI>("_Replay", &PepsiUI::_Replay);
+    methods.Register<PepsiUI>("_Tap", &PepsiUI::_Tap);
+    RegisterComponent<OnOffSetting>("OnOffSetting");
+    methods.Register<OnOffSetting>("_click", &OnOffSetting::_click);
+    RegisterComponent<ChoiceSetting>("ChoiceSetting");
+    methods.Register<ChoiceSetting>("_click", &ChoiceSetting::_click);
+    RegisterComponent<JoystickLayout>("JoystickLayout");
+    RegisterComponent<ChangeSceneEffect>("ChangeSceneEffect");
+    RegisterComponent<EndGameUI>("EndGameUI");
+    methods.Register<EndGameUI>("_GoHome", &EndGameUI::_GoHome);
+    RegisterComponent<BuyBoosterUI>("BuyBoosterUI");
+    methods.Register<BuyBoosterUI>("_buy", &BuyBoosterUI::_buy);
+    RegisterComponent<FreeCoinUI>("FreeCoinUI");
+    methods.Register<FreeCoinUI>("_click", &FreeCoinUI::_click);
+    RegisterComponent<AdCard>("AdCard");
+    methods.Register<AdCard>("_Close", &AdCard::_Close);
+    RegisterComponent<ConsentUI>("ConsentUI");
+    methods.Register<ConsentUI>("_Accept", &ConsentUI::_Accept);
+    methods.Register<ConsentUI>("_Decline", &ConsentUI::_Decline);
+    RegisterComponent<PauseOnInterrupt>("PauseOnInterrupt");
 }

@@ -68,11 +68,8 @@ void LightFrame(benchmark::State& state, bool lit) {
 
 }  // namespace
 
-static void BM_RoomFrameLightsOn(benchmark::State& state) {
-    LightFrame(state, true);
+// /1 with the darkness and its lights, /0 the same room unlit.
+static void BM_LitRoomFrame(benchmark::State& state) {
+    LightFrame(state, state.range(0) != 0);
 }
-static void BM_RoomFrameLightsOff(benchmark::State& state) {
-    LightFrame(state, false);
-}
-BENCHMARK(BM_RoomFrameLightsOn)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoomFrameLightsOff)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitRoomFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,11 @@
 // The shipped play scene, headless, as the game runs it.
 class BenchGame {
 public:
-    BenchGame() : runtime_(Config(data_.Path())), systems_(runtime_), renderSystem_(backend_) {
+    BenchGame()
+        : runtime_(Config(data_.Path())),
+          systems_(runtime_),
+          backend_({1600, 740}, eng::NullBackend::Records::Skip),
+          renderSystem_(backend_) {
         eng::Log::SetEcho(false);
         RegisterGameTypes();
         runtime_.AddSystem(eng::FrameStage::Render, &renderSystem_);

@@ -4,6 +4,7 @@
 
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 namespace eng {
 
@@ -15,13 +16,8 @@ SkeletonAnimation::~SkeletonAnimation() {
     state_->ClearTrack();
 }
 
-std::vector<SkeletonAnimation*>& SkeletonAnimation::LiveList() {
-    static std::vector<SkeletonAnimation*> live;
-    return live;
-}
-
 const std::vector<SkeletonAnimation*>& SkeletonAnimation::Live() {
-    return LiveList();
+    return LiveOf<SkeletonAnimation>();
 }
 
 void SkeletonAnimation::Awake() {
@@ -30,14 +26,12 @@ void SkeletonAnimation::Awake() {
 
 void SkeletonAnimation::OnEnable() {
     Renderer::OnEnable();
-    LiveList().push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
 }
 
 void SkeletonAnimation::OnDisable() {
     Renderer::OnDisable();
-    auto& live = LiveList();
-    auto it = std::find(live.begin(), live.end(), this);
-    if (it != live.end()) live.erase(it);
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 bool SkeletonAnimation::EnsureBuilt() {

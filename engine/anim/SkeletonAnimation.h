@@ -70,7 +70,6 @@ public:
     static const std::vector<SkeletonAnimation*>& Live();
 
 private:
-    static std::vector<SkeletonAnimation*>& LiveList();
     // Builds (or rebuilds, after the data changed) the pose and the track.
     bool EnsureBuilt();
     void UpdatePose();

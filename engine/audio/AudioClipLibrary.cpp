@@ -7,8 +7,10 @@
 #include <unordered_map>
 
 #include "engine/audio/SoundRecipeReader.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace eng {
 namespace {
@@ -26,15 +28,20 @@ std::unordered_map<std::string, CacheEntry>& Cache() {
 
 constexpr const char* kExtensions[] = {".json", ".wav", ".ogg"};
 
+// A recipe is a few KiB; a file past this is not one.
+constexpr size_t kMaxRecipeBytes = 1024 * 1024;
+
 bool ReadBytes(const std::string& file, std::string& out) {
+    if (!NotARegularFile(file).empty()) return false;
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) return false;
     out.clear();
     char buffer[16384];
     size_t got;
-    while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0)
+    while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0 && out.size() <= kMaxRecipeBytes)
         out.append(buffer, got);
     SDL_RWclose(rw);
+    if (out.size() > kMaxRecipeBytes) throw LoadError(file + ": too large for a sound recipe");
     return true;
 }
 
@@ -97,10 +104,12 @@ std::shared_ptr<const AudioClip> Undecodable(const std::string& name, const std:
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::ReadRecipe(const std::string& name, const std::string& file,
                                                               const std::string& text) {
+    if (JsonDepth::Of(text) > JsonDepth::kMax)
+        throw LoadError(file + ": nested deeper than " + std::to_string(JsonDepth::kMax) + " levels");
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw LoadError(file + ": not valid JSON (" + e.what() + ")");
     }
     return std::make_shared<AudioClip>(name, SoundRecipeReader::Read(j, file));

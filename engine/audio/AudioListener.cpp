@@ -3,28 +3,24 @@
 #include <algorithm>
 #include <vector>
 
-namespace eng {
-namespace {
-std::vector<AudioListener*>& Enabled() {
-    static std::vector<AudioListener*> listeners;
-    return listeners;
-}
-}  // namespace
+#include "engine/scene/Runtime.h"
 
+namespace eng {
 AudioListener::~AudioListener() {
-    std::erase(Enabled(), this);
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 void AudioListener::OnEnable() {
-    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
 }
 
 void AudioListener::OnDisable() {
-    std::erase(Enabled(), this);
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 AudioListener* AudioListener::main() {
-    return Enabled().empty() ? nullptr : Enabled().front();
+    const std::vector<AudioListener*>& live = LiveOf<AudioListener>();
+    return live.empty() ? nullptr : live.front();
 }
 
 }  // namespace eng

@@ -5,17 +5,11 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/SpatialMix.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 namespace eng {
-namespace {
-std::vector<AudioSource*>& EnabledList() {
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
-}  // namespace
-
 const std::vector<AudioSource*>& AudioSource::Enabled() {
-    return EnabledList();
+    return LiveOf<AudioSource>();
 }
 
 AudioSource::~AudioSource() {
@@ -24,12 +18,11 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::Register() {
-    auto& list = EnabledList();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
 }
 
 void AudioSource::Unregister() {
-    std::erase(EnabledList(), this);
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 void AudioSource::OnEnable() {

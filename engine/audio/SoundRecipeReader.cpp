@@ -1,6 +1,7 @@
 #include "engine/audio/SoundRecipeReader.h"
 
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "engine/scene/ReadContext.h"
@@ -132,6 +133,9 @@ void SoundRecipeReader::Whole(const Json& j, const char* key, int& out, int lo, 
     auto it = j.find(key);
     if (it == j.end()) return;
     if (!it->is_number_integer()) FailAt(key, "expected a whole number, found " + KindOf(*it));
+    // An unsigned number past int64 would wrap to a small one.
+    if (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+        FailAt(key, it->dump() + " is out of range (" + std::to_string(lo) + ".." + std::to_string(hi) + ")");
     const int64_t v = it->get<int64_t>();
     if (v < lo || v > hi)
         FailAt(key, std::to_string(v) + " is out of range (" + std::to_string(lo) + ".." + std::to_string(hi) + ")");

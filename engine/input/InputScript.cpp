@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/storage/AtomicFile.h"
+
 namespace eng {
 namespace {
 
@@ -58,9 +60,39 @@ std::string Join(const std::vector<std::string>& words, size_t from) {
     return joined;
 }
 
-InputStep ReadStep(const std::vector<std::string>& words) {
+std::string Listed(const std::vector<std::string_view>& names) {
+    std::string list;
+    for (const std::string_view name : names)
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
+
+void CheckPressName(const std::string& name, const InputScriptRules& rules) {
+    if (rules.pressNames.empty()) return;
+    for (const std::string_view known : rules.pressNames) {
+        if (known == name) return;
+    }
+    throw LineError{"unknown button \"" + name + "\" to press (known: " + Listed(rules.pressNames) + ")"};
+}
+
+void CheckStick(Vec2 v) {
+    if (v.x < -1 || v.x > 1 || v.y < -1 || v.y > 1) throw LineError{"the stick's x and y must be within -1 and 1"};
+}
+
+void CheckTap(Vec2 v, const InputScriptRules& rules) {
+    const Vec2Int size = rules.windowSize;
+    const bool outside =
+        v.x < 0 || v.y < 0 || (size.x > 0 && v.x >= float(size.x)) || (size.y > 0 && v.y >= float(size.y));
+    if (!outside) return;
+    std::string window = "x, y >= 0";
+    if (size.x > 0 && size.y > 0)
+        window = "0 <= x < " + std::to_string(size.x) + ", 0 <= y < " + std::to_string(size.y);
+    throw LineError{"a tap must be inside the window (" + window + ")"};
+}
+
+InputStep ReadStep(const std::vector<std::string>& words, const InputScriptRules& rules) {
     if (words[0] != "at") throw LineError{"a step starts with \"at FRAME\", found \"" + words[0] + "\""};
-    if (words.size() < 3) throw LineError{"expected \"at FRAME stick|press|tap|key ...\""};
+    if (words.size() < 3) throw LineError{"expected \"at FRAME stick|press|tap|key|event ...\""};
     InputStep step;
     step.frame = WholeNumber(words[1], "the frame", 0);
     const std::string& verb = words[2];
@@ -68,6 +100,7 @@ InputStep ReadStep(const std::vector<std::string>& words) {
         ExpectCount(words, 7, "\"at FRAME stick X Y for FRAMES\"");
         step.kind = InputStep::Kind::Stick;
         step.vector = {Number(words[3], "the stick's x"), Number(words[4], "the stick's y")};
+        CheckStick(step.vector);
         if (words[5] != "for")
             throw LineError{"expected \"for\" after the stick's direction, found \"" + words[5] + "\""};
         step.frames = WholeNumber(words[6], "the stick's frame count", 1);
@@ -75,27 +108,37 @@ InputStep ReadStep(const std::vector<std::string>& words) {
         ExpectCount(words, 4, "\"at FRAME press NAME\"");
         step.kind = InputStep::Kind::Press;
         step.name = words[3];
+        CheckPressName(step.name, rules);
     } else if (verb == "tap") {
         ExpectCount(words, 5, "\"at FRAME tap X Y\"");
         step.kind = InputStep::Kind::Tap;
         step.vector = {Number(words[3], "the tap's x"), Number(words[4], "the tap's y")};
-        if (step.vector.x < 0 || step.vector.y < 0) throw LineError{"a tap must be inside the window (x, y >= 0)"};
+        CheckTap(step.vector, rules);
     } else if (verb == "key") {
         if (words.size() < 4) throw LineError{"expected \"at FRAME key NAME\""};
         step.kind = InputStep::Kind::Key;
         step.name = Join(words, 3);  // SDL names may hold spaces: "Left Shift"
         step.key = SDL_GetScancodeFromName(step.name.c_str());
         if (step.key == SDL_SCANCODE_UNKNOWN) throw LineError{"unknown key name \"" + step.name + "\""};
+    } else if (verb == "event") {
+        ExpectCount(words, 4, "\"at FRAME event focus-lost|focus-gained|background|foreground\"");
+        step.kind = InputStep::Kind::Event;
+        step.name = words[3];
+        const std::optional<AppLifecycle> event = AppLifecycleFromName(step.name);
+        if (!event)
+            throw LineError{"unknown event \"" + step.name +
+                            "\" (expected focus-lost, focus-gained, background or foreground)"};
+        step.event = *event;
     } else {
-        throw LineError{"unknown step \"" + verb + "\" (expected stick, press, tap or key)"};
+        throw LineError{"unknown step \"" + verb + "\" (expected stick, press, tap, key or event)"};
     }
     return step;
 }
 
 }  // namespace
 
-std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view fileName,
-                                              InputScriptError* error) {
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view fileName, InputScriptError* error,
+                                              const InputScriptRules& rules) {
     InputScript script;
     int lineNumber = 0;
     size_t start = 0;
@@ -109,7 +152,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         const std::vector<std::string> words = Words(line);
         if (words.empty()) continue;
         try {
-            InputStep step = ReadStep(words);
+            InputStep step = ReadStep(words, rules);
             step.line = lineNumber;
             script.steps_.push_back(std::move(step));
         } catch (const LineError& e) {
@@ -122,23 +165,19 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::string& path, InputScriptError* error) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        if (error) *error = {0, path + ": cannot open the input script: " + SDL_GetError()};
+std::optional<InputScript> InputScript::Load(const std::string& path, InputScriptError* error,
+                                             const InputScriptRules& rules) {
+    const FileRead read = ReadFile(path, kMaxFileBytes);
+    if (!read.bytes) {
+        if (error) *error = {0, "cannot read the input script: " + read.error};
         return std::nullopt;
     }
-    std::string text;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0)
-        text.append(buffer, got);
-    SDL_RWclose(file);
+    const std::string& text = *read.bytes;
     if (text.find('\0') != std::string::npos) {
         if (error) *error = {0, path + ": not a text file"};
         return std::nullopt;
     }
-    return Parse(text, path, error);
+    return Parse(text, path, error, rules);
 }
 
 std::optional<Vec2> InputScript::StickAt(int frame) const {

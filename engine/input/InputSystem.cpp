@@ -38,11 +38,29 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             // Keys and fingers let go while the window is away never tell us.
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.push_back({Queued::Kind::FocusLost});
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                queue_.push_back({Queued::Kind::FocusLost});
+                QueueLifecycle(AppLifecycle::FocusLost);
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) QueueLifecycle(AppLifecycle::FocusGained);
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) QueueLifecycle(AppLifecycle::Background);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) QueueLifecycle(AppLifecycle::Foreground);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            QueueLifecycle(AppLifecycle::Background);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            QueueLifecycle(AppLifecycle::Foreground);
             break;
         default:
             break;
     }
+}
+
+void InputSystem::QueueLifecycle(AppLifecycle event) {
+    Queued queued{Queued::Kind::Lifecycle};
+    queued.event = event;
+    queue_.push_back(queued);
 }
 
 void InputSystem::QueueMouse(const SDL_Event& event) {
@@ -140,6 +158,9 @@ void InputSystem::Apply(const Queued& input) {
             keyboard_.ReleaseAll();
             events_.CancelAll();
             break;
+        case Queued::Kind::Lifecycle:
+            lifecycle.Raise(input.event);
+            break;
     }
 }
 
@@ -181,6 +202,10 @@ void InputSystem::RunStep(const InputStep& step, int frame) {
             scriptedReleases_.push_back({frame + 1, {Queued::Kind::PointerUp, kScriptPointerId, step.vector}});
             break;
         }
+        case InputStep::Kind::Event:
+            if (step.event == AppLifecycle::FocusLost) Apply({Queued::Kind::FocusLost});
+            lifecycle.Raise(step.event);
+            break;
         case InputStep::Kind::Key: {
             KeyDown(step.key);
             Queued up{Queued::Kind::KeyUp};

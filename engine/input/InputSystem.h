@@ -6,10 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/input/AppLifecycle.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyButtons.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/KeyboardStick.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/EventSystem.h"
 
@@ -62,19 +64,25 @@ public:
     KeyboardStick& stick() { return stick_; }
     EventSystem& events() { return events_; }
     KeyButtons& keyButtons() { return keyButtons_; }
+    // The game going away and coming back (window focus, the app moved to
+    // the background), raised in the input stage from the platform's events
+    // and the script's event steps.
+    Event<AppLifecycle> lifecycle;
 
 private:
     struct Queued {
-        enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, FocusLost };
+        enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, FocusLost, Lifecycle };
         Kind kind;
         int pointerId = 0;
         Vec2 position;
         SDL_Scancode key = SDL_SCANCODE_UNKNOWN;
+        AppLifecycle event = AppLifecycle::FocusLost;
     };
 
     void QueueMouse(const SDL_Event& event);
     void QueueFinger(const SDL_Event& event);
     void QueueKey(const SDL_Event& event);
+    void QueueLifecycle(AppLifecycle event);
     Vec2 MouseToLogical(int x, int y) const;
     Vec2 FingerToLogical(float x, float y) const;
     int FingerPointer(SDL_FingerID finger, bool allocate);

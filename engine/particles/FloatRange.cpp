@@ -4,7 +4,7 @@ namespace eng {
 
 void FieldIO<FloatRange>::Read(const Json& j, FloatRange& out, ReadContext& ctx) {
     if (j.is_number()) {
-        out.min = out.max = j.get<float>();
+        out.min = out.max = ReadFiniteFloat(j, ctx);
         return;
     }
     if (!j.is_object()) ctx.Fail("expected a number or {\"min\": a, \"max\": b}, found " + JsonKind(j));

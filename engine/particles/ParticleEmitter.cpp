@@ -13,7 +13,9 @@ namespace {
 void CheckBursts(std::vector<ParticleBurst>& bursts, float duration, ReadContext& ctx) {
     for (size_t i = 0; i < bursts.size(); ++i) {
         const std::string which = "burst " + std::to_string(i) + ": ";
-        if (bursts[i].count < 0) Refuse(ctx, "bursts", which + "count must not be negative");
+        if (bursts[i].count < 0 || bursts[i].count > ParticleEmitter::kMaxParticlesLimit)
+            Refuse(ctx, "bursts",
+                   which + "count must be within 0.." + std::to_string(ParticleEmitter::kMaxParticlesLimit));
         if (bursts[i].time < 0 || bursts[i].time >= duration)
             Refuse(ctx, "bursts", which + "time must be within 0 and the duration (" + std::to_string(duration) + ")");
     }
@@ -31,11 +33,18 @@ void ReadFields<ParticleEmitter>(const Json& j, ParticleEmitter& out, ReadContex
     if (!out.sprite) Refuse(ctx, "sprite", "is required");
     if (out.maxParticles < 1 || out.maxParticles > ParticleEmitter::kMaxParticlesLimit)
         Refuse(ctx, "maxParticles", "must be within 1.." + std::to_string(ParticleEmitter::kMaxParticlesLimit));
-    if (!(out.duration > 0)) Refuse(ctx, "duration", "must be above 0");
-    if (out.startDelay < 0) Refuse(ctx, "startDelay", "must not be negative");
-    if (out.emissionRate < 0) Refuse(ctx, "emissionRate", "must not be negative");
+    const std::string seconds = std::to_string(int(ParticleEmitter::kMaxDuration)) + " s";
+    if (!(out.duration >= ParticleEmitter::kMinDuration && out.duration <= ParticleEmitter::kMaxDuration))
+        Refuse(ctx, "duration", "must be within " + std::to_string(ParticleEmitter::kMinDuration) + " and " + seconds);
+    if (!(out.startDelay >= 0 && out.startDelay <= ParticleEmitter::kMaxDuration))
+        Refuse(ctx, "startDelay", "must be within 0 and " + seconds);
+    if (!(out.emissionRate >= 0 && out.emissionRate <= ParticleEmitter::kMaxEmissionRate))
+        Refuse(ctx, "emissionRate",
+               "must be within 0 and " + std::to_string(int(ParticleEmitter::kMaxEmissionRate)) + " per second");
     if (out.drag < 0) Refuse(ctx, "drag", "must not be negative");
     if (!(out.startLifetime.min > 0)) Refuse(ctx, "startLifetime", "min must be above 0");
+    if (!(out.startLifetime.max <= ParticleEmitter::kMaxDuration))
+        Refuse(ctx, "startLifetime", "max must be at most " + seconds);
     if (out.startSize.min < 0) Refuse(ctx, "startSize", "min must not be negative");
     CheckBursts(out.bursts, out.duration, ctx);
 }

@@ -84,8 +84,12 @@ struct ParticleEmitterSettings {
 // The data asset "ParticleEmitter": the settings, checked as a whole once
 // read (bounds that no single field knows), with bursts in time order.
 struct ParticleEmitter : ParticleEmitterSettings {
-    // Keeps a malformed file from asking for an absurd pool.
+    // Keep a malformed file from asking for an absurd pool, or for a cycle
+    // so long or so short that running it would never end.
     static constexpr int kMaxParticlesLimit = 10000;
+    static constexpr float kMinDuration = 0.05f;
+    static constexpr float kMaxDuration = 300;        // seconds; also the longest delay and lifetime
+    static constexpr float kMaxEmissionRate = 10000;  // particles per second
 
     // The widest a particle can get, in units, before the object's scale.
     float LargestSize() const { return startSize.max * sizeOverLife.Max(); }

@@ -5,6 +5,7 @@
 
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/time/Random.h"
 
 namespace eng {
@@ -12,6 +13,9 @@ namespace {
 
 // Prewarm runs a cycle in steps no longer than a slow frame.
 constexpr float kPrewarmStep = 1.0f / 30.0f;
+// However long an advance, at most this many cycles run in it: a stall
+// cannot turn into a loop over thousands of short cycles.
+constexpr int kMaxCyclesPerAdvance = 64;
 // Keeps a rate's running total from losing a particle to rounding (0.1 * 10 = 0.99999...).
 constexpr double kRateSlack = 1e-6;
 
@@ -47,30 +51,23 @@ Color Multiply(const Color& a, const Color& b) {
 
 }  // namespace
 
-std::vector<ParticleSystem*>& ParticleSystem::LiveList() {
-    static std::vector<ParticleSystem*> live;
-    return live;
-}
-
 const std::vector<ParticleSystem*>& ParticleSystem::Live() {
-    return LiveList();
+    return LiveOf<ParticleSystem>();
 }
 
 ParticleSystem::~ParticleSystem() {
-    auto& live = LiveList();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    LiveList().push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
     if (playOnAwake && !playing_) Play();
 }
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
-    auto& live = LiveList();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 bool ParticleSystem::EnsurePool() {
@@ -111,9 +108,12 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::Prewarm() {
     delayLeft_ = 0;
-    const float duration = emitter->duration;
-    for (float done = 0; done < duration; done += kPrewarmStep) {
-        const float step = std::min(kPrewarmStep, duration - done);
+    // Counted in whole steps: a float total stops growing on a long cycle.
+    const double duration = emitter->duration;
+    const int steps = int(std::ceil(duration / kPrewarmStep));
+    for (int i = 0; i < steps; ++i) {
+        const float step = float(std::min(double(kPrewarmStep), duration - double(i) * kPrewarmStep));
+        if (step <= 0) break;
         Simulate(step);
         AdvanceEmission(step);
     }
@@ -156,7 +156,7 @@ void ParticleSystem::AdvanceEmission(float seconds) {
         left -= waited;
     }
     const ParticleEmitter& e = *pooledFor_;
-    while (left > 0 && emitting_) {
+    for (int cycles = 0; left > 0 && emitting_ && cycles < kMaxCyclesPerAdvance; ++cycles) {
         const double untilEnd = double(e.duration) - cycleTime_;
         const bool reachesEnd = left >= untilEnd;
         const double span = reachesEnd ? untilEnd : double(left);

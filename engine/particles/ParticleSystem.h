@@ -62,7 +62,6 @@ public:
     static const std::vector<ParticleSystem*>& Live();
 
 private:
-    static std::vector<ParticleSystem*>& LiveList();
     // Sizes the pool for the current emitter; false without one.
     bool EnsurePool();
     void Restart();

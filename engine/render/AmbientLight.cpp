@@ -2,23 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/scene/Runtime.h"
+
 namespace eng {
 
-std::vector<AmbientLight*>& AmbientLight::LiveList() {
-    static std::vector<AmbientLight*> live;
-    return live;
-}
-
 AmbientLight* AmbientLight::Active() {
-    return LiveList().empty() ? nullptr : LiveList().front();
+    const std::vector<AmbientLight*>& live = LiveOf<AmbientLight>();
+    return live.empty() ? nullptr : live.front();
 }
 
 void AmbientLight::OnEnable() {
-    LiveList().push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
 }
 
 void AmbientLight::OnDisable() {
-    std::erase(LiveList(), this);
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 }  // namespace eng

@@ -22,9 +22,6 @@ public:
 
     // The first enabled one, in the order they were enabled; nullptr if none.
     static AmbientLight* Active();
-
-private:
-    static std::vector<AmbientLight*>& LiveList();
 };
 
 }  // namespace eng

@@ -6,24 +6,20 @@
 
 namespace eng {
 
-std::vector<Camera*>& Camera::Live() {
-    static std::vector<Camera*> live;
-    return live;
-}
-
 Camera* Camera::main() {
-    if (!Live().empty()) return Live().front();
+    const std::vector<Camera*>& live = LiveOf<Camera>();
+    if (!live.empty()) return live.front();
     // During a scene's activation a camera may not be enabled yet.
     Runtime* runtime = Runtime::CurrentOrNull();
     return runtime ? runtime->FindObjectOfType<Camera>() : nullptr;
 }
 
 void Camera::OnEnable() {
-    Live().push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Live(), this);
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 }  // namespace eng

@@ -22,9 +22,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    static std::vector<Camera*>& Live();
 };
 
 }  // namespace eng

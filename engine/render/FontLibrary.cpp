@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace eng {
 namespace {
@@ -93,6 +94,8 @@ TTF_Font* FontLibrary::Font(std::string_view path, int pointSize) {
         Log::Warn("font " + file + ": SDL_ttf is not running");
     } else if (pointSize <= 0) {
         Log::Warn("font " + file + ": point size " + std::to_string(pointSize) + " is not positive");
+    } else if (const std::string problem = NotARegularFile(file); !problem.empty()) {
+        Log::Warn("font " + problem);
     } else {
         font = TTF_OpenFont(file.c_str(), pointSize);
         if (!font) Log::Warn("font " + file + ": cannot open (" + SDL_GetError() + ")");

@@ -4,24 +4,20 @@
 
 #include "engine/render/AmbientLight.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Runtime.h"
 
 namespace eng {
 
-std::vector<Light2D*>& Light2D::LiveList() {
-    static std::vector<Light2D*> live;
-    return live;
-}
-
 const std::vector<Light2D*>& Light2D::Live() {
-    return LiveList();
+    return LiveOf<Light2D>();
 }
 
 void Light2D::OnEnable() {
-    LiveList().push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
 }
 
 void Light2D::OnDisable() {
-    std::erase(LiveList(), this);
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 Vec2 Light2D::Direction() const {

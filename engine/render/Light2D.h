@@ -34,9 +34,6 @@ public:
 
     // The enabled lights on active objects, in the order they were enabled.
     static const std::vector<Light2D*>& Live();
-
-private:
-    static std::vector<Light2D*>& LiveList();
 };
 
 // Registers Light2D and AmbientLight.

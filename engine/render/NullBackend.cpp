@@ -2,7 +2,7 @@
 
 namespace eng {
 
-NullBackend::NullBackend(Vec2Int outputSize) : outputSize_(outputSize) {}
+NullBackend::NullBackend(Vec2Int outputSize, Records records) : outputSize_(outputSize), records_(records) {}
 
 bool NullBackend::SaveScreenshot(const std::string& path, std::string* error) {
     if (error) *error = "cannot write " + path + ": the headless renderer draws no pixels";

@@ -6,9 +6,10 @@
 
 namespace eng {
 
-// Headless: no SDL video at all. Draws nothing, but counts draw calls and
-// remembers which texture each call of the current frame used, so tests can
-// read the draw order.
+// Headless: no SDL video at all. Draws nothing. With draw records on (tests
+// that read them) it counts draw calls and remembers which texture each call
+// of the current frame used; with them off (headless runs, bots, benchmarks)
+// the render stage builds no draws at all.
 class NullBackend : public RenderBackend {
 public:
     struct DrawRecord {
@@ -16,11 +17,13 @@ public:
         int triangles = 0;
     };
 
-    explicit NullBackend(Vec2Int outputSize = {1600, 740});
+    enum class Records { Keep, Skip };
+    explicit NullBackend(Vec2Int outputSize = {1600, 740}, Records records = Records::Keep);
 
     Vec2Int OutputSize() const override { return outputSize_; }
     SDL_Renderer* Sdl() const override { return nullptr; }
     bool SaveScreenshot(const std::string& path, std::string* error) override;
+    bool WantsDraws() const override { return records_ == Records::Keep; }
 
     // The draw calls since the last BeginFrame, in order.
     const std::vector<DrawRecord>& Draws() const { return draws_; }
@@ -31,6 +34,7 @@ protected:
 
 private:
     Vec2Int outputSize_;
+    Records records_;
     std::vector<DrawRecord> draws_;
 };
 

@@ -20,6 +20,10 @@ void RenderSystem::Run(Runtime&) {
         clear = camera->backgroundColor;
     }
     backend_.BeginFrame(clear);
+    if (!backend_.WantsDraws()) {
+        backend_.EndFrame();
+        return;
+    }
     RenderContext context{queue_, svgCache_, fonts_, view_};
     for (SpriteMask* mask : SpriteMask::Live())
         mask->SubmitTo(queue_);

@@ -5,16 +5,12 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 namespace eng {
 
-std::vector<Renderer*>& Renderer::LiveList() {
-    static std::vector<Renderer*> live;
-    return live;
-}
-
 const std::vector<Renderer*>& Renderer::Live() {
-    return LiveList();
+    return LiveOf<Renderer>();
 }
 
 void Renderer::ApplyMaskAndGroup(std::span<SpriteDraw> draws) const {
@@ -29,13 +25,11 @@ void Renderer::ApplyMaskAndGroup(std::span<SpriteDraw> draws) const {
 }
 
 void Renderer::OnEnable() {
-    LiveList().push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
 }
 
 void Renderer::OnDisable() {
-    auto& live = LiveList();
-    auto it = std::find(live.begin(), live.end(), this);
-    if (it != live.end()) live.erase(it);
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 }  // namespace eng

@@ -45,9 +45,6 @@ public:
 
     // The renderers to draw this frame, in the order they were enabled.
     static const std::vector<Renderer*>& Live();
-
-private:
-    static std::vector<Renderer*>& LiveList();
 };
 
 }  // namespace eng

@@ -7,24 +7,20 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Runtime.h"
 
 namespace eng {
 
-std::vector<SpriteMask*>& SpriteMask::LiveList() {
-    static std::vector<SpriteMask*> live;
-    return live;
-}
-
 const std::vector<SpriteMask*>& SpriteMask::Live() {
-    return LiveList();
+    return LiveOf<SpriteMask>();
 }
 
 void SpriteMask::OnEnable() {
-    LiveList().push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
 }
 
 void SpriteMask::OnDisable() {
-    std::erase(LiveList(), this);
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 void SpriteMask::SubmitTo(RenderQueue& queue) {

@@ -32,7 +32,6 @@ public:
     static const std::vector<SpriteMask*>& Live();
 
 private:
-    static std::vector<SpriteMask*>& LiveList();
     bool warned_ = false;
 };
 

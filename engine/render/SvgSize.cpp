@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/storage/AtomicFile.h"
+
 namespace eng {
 namespace {
 
@@ -240,6 +242,10 @@ SvgDocumentInfo ParseSvgSize(std::string_view text) {
 
 SvgDocumentInfo ReadSvgSize(const std::string& path) {
     SvgDocumentInfo info;
+    if (const std::string problem = NotARegularFile(path); !problem.empty()) {
+        info.error = problem;
+        return info;
+    }
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
         info.error = path + ": cannot open (" + SDL_GetError() + ")";

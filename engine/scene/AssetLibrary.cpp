@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace eng {
 
@@ -45,21 +47,26 @@ bool AssetLibrary::Exists(std::string_view assetPath, std::string_view extension
 Json AssetLibrary::ReadJson(const std::string& assetPath, std::string_view extension) const {
     const std::string path = PathOf(assetPath, extension);
     if (!IsSafeAssetPath(assetPath)) throw LoadError(path + ": not a path inside content/");
+    if (const std::string problem = NotARegularFile(path); !problem.empty()) throw LoadError(problem);
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) throw LoadError(path + ": missing file");
     std::string text;
     char buffer[16384];
     size_t got;
-    while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0)
+    while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0 && text.size() <= kMaxJsonBytes)
         text.append(buffer, got);
     SDL_RWclose(rw);
+    if (text.size() > kMaxJsonBytes)
+        throw LoadError(path + ": too large (more than " + std::to_string(kMaxJsonBytes) + " bytes)");
+    if (JsonDepth::Of(text) > JsonDepth::kMax)
+        throw LoadError(path + ": nested deeper than " + std::to_string(JsonDepth::kMax) + " levels");
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         // Parse again with exceptions on, only to learn where it broke.
         try {
             const Json reparsed = Json::parse(text);
             (void)reparsed;
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {  // a syntax error, or a number past a double
             throw LoadError(path + ": not valid JSON (" + e.what() + ")");
         }
         throw LoadError(path + ": not valid JSON");

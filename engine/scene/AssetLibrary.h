@@ -38,7 +38,11 @@ public:
     template <class T>
     static void RegisterDataType(const std::string& typeName);
 
-    // Reads a whole JSON file under content/; throws LoadError naming the file.
+    // The largest content JSON file read; the biggest scene is a few hundred KiB.
+    static constexpr std::size_t kMaxJsonBytes = 16 * 1024 * 1024;
+
+    // Reads a whole JSON file under content/ (a regular file, within the size
+    // and nesting caps); throws LoadError naming the file.
     Json ReadJson(const std::string& assetPath, std::string_view extension) const;
 
     // Layer names come from content/settings/layers.json, sorting layers

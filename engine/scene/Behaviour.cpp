@@ -10,12 +10,26 @@ void Behaviour::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!awoken_ || !gameObject().activeInHierarchy()) return;
     if (enabled && !enableCalled_) {
-        enableCalled_ = true;
+        MarkEnableCalled(true);
         OnEnable();
     } else if (!enabled && enableCalled_) {
-        enableCalled_ = false;
+        MarkEnableCalled(false);
         OnDisable();
     }
+}
+
+void Behaviour::MarkEnableCalled(bool called) {
+    enableCalled_ = called;
+    if (!runtime_) return;
+    if (called) {
+        runtime_->JoinFrame(*this);
+    } else {
+        runtime_->LeaveFrame(*this);
+    }
+}
+
+LiveRegistry* Behaviour::liveRegistry() const {
+    return runtime_ ? &runtime_->live() : nullptr;
 }
 
 bool Behaviour::isActiveAndEnabled() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "engine/scene/Component.h"
@@ -9,6 +10,8 @@
 namespace eng {
 
 class Collider;
+class LiveRegistry;
+class Runtime;
 
 // A component with a life cycle. Awake runs once, the first time the object is
 // active in a live scene; OnEnable/OnDisable follow "enabled and active";
@@ -43,14 +46,24 @@ public:
     SequenceHandle StartSequence(Sequence sequence, SequenceScope& scope);
     SequenceHandle Invoke(std::function<void()> call, float seconds, SequenceScope& scope);
 
+protected:
+    // The live lists of the runtime this behaviour woke in (none before Awake
+    // or without a runtime): kinds that others look up keep themselves there.
+    LiveRegistry* liveRegistry() const;
+
 private:
     friend class GameObject;
     friend class Runtime;
+    // OnEnable is about to run (true) or OnDisable (false): joins or leaves
+    // the runtime's list of behaviours the frame visits.
+    void MarkEnableCalled(bool called);
+
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
-    int registryIndex_ = -1;
+    Runtime* runtime_ = nullptr;
+    uint64_t wakeOrder_ = 0;  // 1, 2, ... in the order behaviours woke; 0 before
 };
 
 }  // namespace eng

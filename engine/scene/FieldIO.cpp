@@ -1,6 +1,8 @@
 #include "engine/scene/FieldIO.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -29,6 +31,28 @@ std::string JsonKind(const Json& j) {
     }
 }
 
+int64_t ReadWhole(const Json& j, int64_t lo, int64_t hi, ReadContext& ctx) {
+    if (!j.is_number_integer()) ctx.Fail("expected a whole number, found " + JsonKind(j));
+    const std::string range = " (" + std::to_string(lo) + ".." + std::to_string(hi) + ")";
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<uint64_t>();
+        if (v > uint64_t(std::numeric_limits<int64_t>::max()) || int64_t(v) > hi)
+            ctx.Fail("number out of range: " + std::to_string(v) + range);
+        return int64_t(v);
+    }
+    const auto v = j.get<int64_t>();
+    if (v < lo || v > hi) ctx.Fail("number out of range: " + std::to_string(v) + range);
+    return v;
+}
+
+float ReadFiniteFloat(const Json& j, ReadContext& ctx) {
+    if (!j.is_number()) ctx.Fail("expected a number, found " + JsonKind(j));
+    const double wide = j.get<double>();
+    const float value = float(wide);
+    if (!std::isfinite(wide) || !std::isfinite(value)) ctx.Fail("number out of range: " + j.dump());
+    return value;
+}
+
 void ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, ReadContext& ctx) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
         ctx.Fail("expected a list of " + std::to_string(minCount) +
@@ -37,14 +61,15 @@ void ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Rea
     }
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) ctx.Fail("expected numbers in the list, found " + JsonKind(j[i]));
-        out[i] = j[i].get<float>();
+        out[i] = ReadFiniteFloat(j[i], ctx);
     }
 }
 
 void FieldIO<Vec2Int>::Read(const Json& j, Vec2Int& out, ReadContext& ctx) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
         ctx.Fail("expected a list of 2 whole numbers, found " + JsonKind(j));
-    out = {j[0].get<int32_t>(), j[1].get<int32_t>()};
+    const int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    out = {int32_t(ReadWhole(j[0], lo, hi, ctx)), int32_t(ReadWhole(j[1], lo, hi, ctx))};
 }
 
 void FieldIO<Color>::Read(const Json& j, Color& out, ReadContext& ctx) {

@@ -32,23 +32,22 @@ struct FieldIO<bool> {
     }
 };
 
+// A JSON whole number within [lo, hi], read without wrapping (2^64 - 1 is not -1).
+int64_t ReadWhole(const Json& j, int64_t lo, int64_t hi, ReadContext& ctx);
+// A JSON number that stays finite as a float (1e39 does not).
+float ReadFiniteFloat(const Json& j, ReadContext& ctx);
+
 template <class T>
 struct FieldIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static_assert(sizeof(T) < sizeof(int64_t) || std::is_signed_v<T>, "whole numbers are read as int64");
     static void Read(const Json& j, T& out, ReadContext& ctx) {
-        if (!j.is_number_integer()) ctx.Fail("expected a whole number, found " + JsonKind(j));
-        const auto v = j.get<int64_t>();
-        if (v < int64_t(std::numeric_limits<T>::min()) || v > int64_t(std::numeric_limits<T>::max()))
-            ctx.Fail("number out of range: " + std::to_string(v));
-        out = T(v);
+        out = T(ReadWhole(j, int64_t(std::numeric_limits<T>::min()), int64_t(std::numeric_limits<T>::max()), ctx));
     }
 };
 
 template <class T>
 struct FieldIO<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void Read(const Json& j, T& out, ReadContext& ctx) {
-        if (!j.is_number()) ctx.Fail("expected a number, found " + JsonKind(j));
-        out = j.get<T>();
-    }
+    static void Read(const Json& j, T& out, ReadContext& ctx) { out = T(ReadFiniteFloat(j, ctx)); }
 };
 
 template <>

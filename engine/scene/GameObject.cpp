@@ -49,7 +49,7 @@ void GameObject::PropagateActivation(bool nowActive) {
                 b->Awake();
             }
             if (activeInHierarchy() && b->enabled_ && !b->enableCalled_) {
-                b->enableCalled_ = true;
+                b->MarkEnableCalled(true);
                 b->OnEnable();
             }
         }
@@ -61,7 +61,7 @@ void GameObject::PropagateActivation(bool nowActive) {
         for (size_t i = 0; i < components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(components_[i].get());
             if (b && b->enableCalled_) {
-                b->enableCalled_ = false;
+                b->MarkEnableCalled(false);
                 b->OnDisable();
             }
         }
@@ -117,7 +117,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
         if (Runtime* runtime = Runtime::CurrentOrNull()) runtime->RegisterBehaviour(*b);
         b->Awake();
         if (activeInHierarchy() && b->enabled_ && !b->enableCalled_) {
-            b->enableCalled_ = true;
+            b->MarkEnableCalled(true);
             b->OnEnable();
         }
     }

@@ -4,6 +4,12 @@
 
 namespace eng {
 
+void ReadContext::PushObject(const std::string& name) {
+    objectPath_.push_back(name);
+    if (objectPath_.size() > kMaxObjectDepth)
+        Fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+}
+
 void ReadContext::DeferRef(std::string path, Resolver resolver) {
     pending_.push_back({std::move(path), std::move(resolver), currentObject, Where()});
 }

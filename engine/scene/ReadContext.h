@@ -27,8 +27,12 @@ public:
     using Resolver = std::function<std::string(GameObject& target)>;
     void DeferRef(std::string path, Resolver resolver);
 
+    // Objects nest at most this deep in one file, so building them cannot run
+    // out of stack.
+    static constexpr size_t kMaxObjectDepth = 64;
+
     // Location for messages: object path, component, field.
-    void PushObject(const std::string& name) { objectPath_.push_back(name); }
+    void PushObject(const std::string& name);
     void PopObject() { objectPath_.pop_back(); }
     void SetComponent(std::string type) { component_ = std::move(type); }
     void PushField(std::string field) { fields_.push_back(std::move(field)); }

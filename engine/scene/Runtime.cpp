@@ -21,8 +21,7 @@ Runtime::Runtime(RuntimeConfig config)
     time_.SetMode(config_.fixedStep ? Time::Mode::FixedStep : Time::Mode::Measured);
     Time::SetCurrent(&time_);
     Random::SetCurrent(&random_);
-    behaviours_.reserve(1024);
-    frameSnapshot_.reserve(1024);
+    frameBehaviours_.reserve(1024);
     destroyQueue_.reserve(64);
 }
 
@@ -196,16 +195,35 @@ void Runtime::NotifyDestroy(GameObject& object) {
         auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
         if (!b || !b->awoken_) continue;
         b->OnDestroy();
-        if (b->registryIndex_ >= 0) behaviours_[size_t(b->registryIndex_)] = nullptr;
-        b->registryIndex_ = -1;
-        if (iterating_) std::replace(frameSnapshot_.begin(), frameSnapshot_.end(), b, static_cast<Behaviour*>(nullptr));
+        if (b->enableCalled_) LeaveFrame(*b);
+        b->runtime_ = nullptr;
     }
     scheduler_.StopOwnedBy(&object);
 }
 
 void Runtime::RegisterBehaviour(Behaviour& behaviour) {
-    behaviour.registryIndex_ = int(behaviours_.size());
-    behaviours_.push_back(&behaviour);
+    behaviour.runtime_ = this;
+    behaviour.wakeOrder_ = nextWakeOrder_++;
+}
+
+bool Runtime::WokeBefore(const Behaviour* b, uint64_t order) {
+    return b->wakeOrder_ < order;
+}
+
+void Runtime::JoinFrame(Behaviour& behaviour) {
+    const auto at =
+        std::lower_bound(frameBehaviours_.begin(), frameBehaviours_.end(), behaviour.wakeOrder_, WokeBefore);
+    if (at != frameBehaviours_.end() && *at == &behaviour) return;
+    frameBehaviours_.insert(at, &behaviour);
+    ++frameBehavioursVersion_;
+}
+
+void Runtime::LeaveFrame(Behaviour& behaviour) {
+    const auto at =
+        std::lower_bound(frameBehaviours_.begin(), frameBehaviours_.end(), behaviour.wakeOrder_, WokeBefore);
+    if (at == frameBehaviours_.end() || *at != &behaviour) return;
+    frameBehaviours_.erase(at);
+    ++frameBehavioursVersion_;
 }
 
 void Runtime::OnObjectDeactivated(GameObject& object) {
@@ -227,28 +245,36 @@ void Runtime::RunStage(FrameStage stage) {
         list[i]->Run(*this);
 }
 
-void Runtime::CallStarts() {
-    iterating_ = true;
-    frameSnapshot_.assign(behaviours_.begin(), behaviours_.end());
-    for (Behaviour* b : frameSnapshot_) {
-        if (b && !b->started_ && b->isActiveAndEnabled()) {
-            b->started_ = true;
-            b->Start();
+// Visits the behaviours that woke before the walk began and are active and
+// enabled when their turn comes, in wake order. A call may switch others on
+// or off or destroy them: the walk then finds its place again by wake order.
+template <class Fn>
+void Runtime::ForEachInFrame(Fn&& fn) {
+    const uint64_t wokeBefore = nextWakeOrder_;
+    uint64_t seen = frameBehavioursVersion_;
+    uint64_t lastVisited = 0;
+    size_t i = 0;
+    for (;;) {
+        if (seen != frameBehavioursVersion_) {
+            seen = frameBehavioursVersion_;
+            i = size_t(std::lower_bound(frameBehaviours_.begin(), frameBehaviours_.end(), lastVisited + 1, WokeBefore) -
+                       frameBehaviours_.begin());
         }
+        if (i >= frameBehaviours_.size()) return;
+        Behaviour& b = *frameBehaviours_[i];
+        if (b.wakeOrder_ >= wokeBefore) return;
+        lastVisited = b.wakeOrder_;
+        ++i;
+        fn(b);
     }
-    iterating_ = false;
 }
 
-template <class Fn>
-static void ForEachLive(std::vector<Behaviour*>& snapshot, const std::vector<Behaviour*>& all, bool& iterating,
-                        Fn&& fn) {
-    iterating = true;
-    snapshot.assign(all.begin(), all.end());
-    for (size_t i = 0; i < snapshot.size(); ++i) {
-        Behaviour* b = snapshot[i];
-        if (b && b->isActiveAndEnabled()) fn(*b);
-    }
-    iterating = false;
+void Runtime::CallStarts() {
+    ForEachInFrame([](Behaviour& b) {
+        if (b.started_) return;
+        b.started_ = true;
+        b.Start();
+    });
 }
 
 void Runtime::Step(double realSeconds) {
@@ -259,24 +285,23 @@ void Runtime::Step(double realSeconds) {
     CallStarts();
     const int fixedSteps = time_.FixedStepsDue();
     for (int i = 0; i < fixedSteps; ++i) {
-        ForEachLive(frameSnapshot_, behaviours_, iterating_, [](Behaviour& b) { b.FixedUpdate(); });
+        ForEachInFrame([](Behaviour& b) { b.FixedUpdate(); });
         RunStage(FrameStage::AfterFixedStep);
     }
 
     CallStarts();
-    ForEachLive(frameSnapshot_, behaviours_, iterating_, [](Behaviour& b) {
+    ForEachInFrame([](Behaviour& b) {
         if (b.started_) b.Update();
     });
     scheduler_.Tick(time_);
     RunStage(FrameStage::Animation);
     RunStage(FrameStage::Tweens);
-    ForEachLive(frameSnapshot_, behaviours_, iterating_, [](Behaviour& b) {
+    ForEachInFrame([](Behaviour& b) {
         if (b.started_) b.LateUpdate();
     });
     RunStage(FrameStage::Render);
     RunStage(FrameStage::Audio);
     FlushDestroyed();
-    CompactBehaviours();
     if (storage_) storage_->EndFrame();
     inFrame_ = false;
 
@@ -300,16 +325,6 @@ void Runtime::FlushDestroyed() {
             if (owned) DestroyNow(std::move(owned), scene);
         }
     }
-}
-
-void Runtime::CompactBehaviours() {
-    size_t live = 0;
-    for (Behaviour* b : behaviours_) {
-        if (!b) continue;
-        b->registryIndex_ = int(live);
-        behaviours_[live++] = b;
-    }
-    behaviours_.resize(live);
 }
 
 GameObject& Instantiate(const GameObject& original, GameObject* parent) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Random.h"
@@ -52,6 +53,8 @@ public:
     Random& random() { return random_; }
     AssetLibrary& assets() { return *assets_; }
     Screen& screen() { return screen_; }
+    // The switched-on components of the kinds that keep lists (renderers, lights, sources...).
+    LiveRegistry& live() { return live_; }
     class Storage& storage();
     const RuntimeConfig& config() const { return config_; }
 
@@ -89,6 +92,11 @@ public:
     // Called by the scene tree; game code does not need these.
     void RegisterBehaviour(Behaviour& behaviour);
     void OnObjectDeactivated(GameObject& object);
+    // A behaviour became active and enabled (its OnEnable is about to run), or stopped being so.
+    void JoinFrame(Behaviour& behaviour);
+    void LeaveFrame(Behaviour& behaviour);
+    // How many behaviours the frame visits: the active and enabled ones.
+    size_t frameBehaviourCount() const { return frameBehaviours_.size(); }
 
 private:
     template <class T>
@@ -111,14 +119,16 @@ private:
     }
 
     void RunStage(FrameStage stage);
+    template <class Fn>
+    void ForEachInFrame(Fn&& fn);
     void CallStarts();
+    static bool WokeBefore(const Behaviour* b, uint64_t order);
     void FlushDestroyed();
     void DestroyNow(std::unique_ptr<GameObject> object, Scene* scene);
     void NotifyDestroy(GameObject& object);
     void DestroyAllRoots(Scene& scene);
     bool LoadSceneNow(int buildIndex);
     void UnloadNonPersistentScenes();
-    void CompactBehaviours();
 
     RuntimeConfig config_;
     Screen screen_;
@@ -135,13 +145,23 @@ private:
     std::optional<int> pendingSceneLoad_;
     bool inFrame_ = false;
     bool sceneLoadFailed_ = false;
-    bool iterating_ = false;
 
-    std::vector<Behaviour*> behaviours_;  // awoken behaviours; nullptr once destroyed
-    std::vector<Behaviour*> frameSnapshot_;
+    LiveRegistry live_;
+    // The active and enabled behaviours, in the order they woke: what each
+    // stage of the frame visits, so switched-off rooms cost nothing.
+    std::vector<Behaviour*> frameBehaviours_;
+    uint64_t frameBehavioursVersion_ = 0;  // bumped on every change to that list
+    uint64_t nextWakeOrder_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<FrameSystem*> systems_[size_t(FrameStage::Count)];
 };
+
+// The switched-on components of one kind in the current runtime (none without one).
+template <class T>
+const std::vector<T*>& LiveOf() {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime ? runtime->live().Of<T>() : LiveRegistry::None<T>();
+}
 
 // Shorthands for game code.
 GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneEvent.h"
 
+#include <limits>
+
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -64,9 +66,9 @@ void FieldIO<SceneEvent>::Read(const Json& j, SceneEvent& out, ReadContext& ctx)
             if (a->is_boolean())
                 call.arg = a->get<bool>();
             else if (a->is_number_integer())
-                call.arg = a->get<int>();
+                call.arg = int(ReadWhole(*a, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), ctx));
             else if (a->is_number())
-                call.arg = a->get<float>();
+                call.arg = ReadFiniteFloat(*a, ctx);
             else if (a->is_string())
                 call.arg = a->get<std::string>();
             else

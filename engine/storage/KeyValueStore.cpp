@@ -1,5 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/JsonDepth.h"
@@ -71,7 +72,9 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
     const json* value = Find(key);
-    return value && value->is_number_float() ? value->get<float>() : defaultValue;
+    if (!value || !value->is_number_float()) return defaultValue;
+    const float number = value->get<float>();
+    return std::isfinite(number) ? number : defaultValue;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string defaultValue) const {

@@ -47,6 +47,8 @@ public:
     bool Save();
 
     const std::string& FilePath() const { return filePath_; }
+    // Every stored value by key (for reports).
+    const nlohmann::json& All() const { return values_; }
 
     // Saves go to `writer` (not owned; nullptr: written in Save).
     void SetWriter(SaveWriter* writer) { writer_ = writer; }

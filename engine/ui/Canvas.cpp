@@ -9,11 +9,6 @@
 
 namespace eng {
 
-std::vector<Canvas*>& Canvas::LiveList() {
-    static std::vector<Canvas*> live;
-    return live;
-}
-
 float Canvas::ScaleFactor(Vec2 screenSize) const {
     if (referenceSize.x <= 0 || referenceSize.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
     const float match = Clamp(matchWidthOrHeight, 0, 1);
@@ -45,12 +40,12 @@ bool Canvas::IsNested() const {
 
 void Canvas::OnEnable() {
     Renderer::OnEnable();
-    LiveList().push_back(this);
+    if (LiveRegistry* live = liveRegistry()) live->Add(this);
 }
 
 void Canvas::OnDisable() {
     Renderer::OnDisable();
-    std::erase(LiveList(), this);
+    if (LiveRegistry* live = liveRegistry()) live->Remove(this);
 }
 
 void Canvas::Draw(RenderContext& context) {
@@ -74,7 +69,7 @@ Vec2 Canvas::ScreenSize() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : LiveList()) {
+    for (Canvas* canvas : LiveOf<Canvas>()) {
         if (canvas->isActiveAndEnabled() && !canvas->IsNested()) roots.push_back(canvas);
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* x, const Canvas* y) {

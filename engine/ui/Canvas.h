@@ -47,9 +47,6 @@ public:
     static Vec2 ScreenSize();
     // Enabled root canvases on active objects, back to front.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
-
-private:
-    static std::vector<Canvas*>& LiveList();
 };
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #include "game/audio/SoundManager.h"
+#include "game/world/Tuning.h"
 
 #include <cmath>
 
@@ -9,7 +10,6 @@
 #include "engine/time/Random.h"
 #include "engine/time/SequenceWait.h"
 #include "engine/time/Time.h"
-#include "game/world/GamePlay.h"
 
 namespace {
 
@@ -116,8 +116,7 @@ eng::AudioSource* SoundManager::PlaySfxAPosition(const eng::ClipAsset& clip, eng
     if (!source) return nullptr;
     source->spatialBlend = 1;
     source->transform().SetPosition({position.x, position.y, 0});
-    const GamePlay* gamePlay = GamePlay::instance();
-    source->maxDistance = maxDistance != 0 ? maxDistance : (gamePlay ? gamePlay->data().defaultSoundDistance : 24.0f);
+    source->maxDistance = maxDistance != 0 ? maxDistance : Tuning::data().defaultSoundDistance;
     source->volume = volume;
     StartAfter(*source, delay);
     return source;
@@ -170,12 +169,33 @@ eng::Sequence SoundManager::FadeMusicTo(float target) {
     }
 }
 
+eng::AudioSource* SoundManager::MusicSource() {
+    if (musicSource_ || !originAS) return musicSource_.get();
+    eng::GameObject& copy =
+        eng::Runtime::Current().Instantiate(originAS->gameObject(), originAS->gameObject().parent());
+    copy.name = "Music";
+    musicSource_ = copy.GetComponent<eng::AudioSource>();
+    if (musicSource_) {
+        musicSource_->Stop();
+        musicSource_->group = eng::AudioGroup::Music;
+        musicSource_->spatialBlend = 0;
+    }
+    return musicSource_.get();
+}
+
+bool SoundManager::HasAnotherTrack(const eng::ClipAsset& playing) const {
+    for (const auto& clip : bgClips) {
+        if (!(clip == playing)) return true;
+    }
+    return false;
+}
+
 eng::Sequence SoundManager::Playlist() {
     if (bgClips.empty()) co_return;
     if (!bgSource) {
-        bgSource = GetAudioSource();
+        bgSource = MusicSource();
         if (!bgSource) co_return;
-        bgSource->volume = 0;
+        if (!bgSource->isPlaying()) bgSource->volume = 0;
     }
     if (bgSource->isPlaying()) {
         while (bgSource && bgSource->volume > 0) {
@@ -187,13 +207,13 @@ eng::Sequence SoundManager::Playlist() {
         bgSource->Stop();
     }
     co_await eng::NextFrame();
-    bgSource = GetAudioSource();
+    bgSource = MusicSource();
     if (!bgSource) co_return;
     bgSource->group = eng::AudioGroup::Music;
     eng::Random& random = eng::Random::Current();
     for (;;) {
         eng::ClipAsset clip = bgClips[size_t(random.Range(0, int(bgClips.size())))];
-        while (bgClips.size() > 1 && clip == bgSource->clip) {
+        while (HasAnotherTrack(bgSource->clip) && clip == bgSource->clip) {
             co_await eng::NextFrame();
             clip = bgClips[size_t(random.Range(0, int(bgClips.size())))];
         }
@@ -210,6 +230,8 @@ eng::Sequence SoundManager::Playlist() {
             trackTime -= dt;
             co_await eng::NextFrame();
         }
+        // A single track loops on the source seamlessly: nothing to change.
+        if (!bgSource || !HasAnotherTrack(clip)) co_return;
         while (bgSource && trackTime > 0) {
             trackTime -= eng::Time::Current().deltaTime();
             co_await eng::NextFrame();

@@ -64,6 +64,8 @@ public:
 
 private:
     eng::AudioSource* PrepareSource(const eng::ClipAsset& clip, bool loop);
+    eng::AudioSource* MusicSource();
+    bool HasAnotherTrack(const eng::ClipAsset& playing) const;
     bool ReadSetting(const char* key) const;
     void WriteSetting(const char* key, bool on);
     void StopAllSequences();
@@ -71,4 +73,7 @@ private:
     eng::Sequence FadeMusicTo(float target);
 
     std::vector<eng::SequenceHandle> sequences_;
+    // Kept out of the pool: effects never take it and a run set-up, which
+    // stops the pool's loops, leaves the music alone.
+    eng::Ref<eng::AudioSource> musicSource_;
 };

@@ -5,11 +5,13 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyButtons.h"
+#include "game/bot/ThreatPilots.h"
 #include "game/furniture/BookCase.h"
 #include "game/furniture/HideCabinet.h"
 #include "game/furniture/Table.h"
 #include "game/furniture/VisibleConsumable.h"
 #include "game/furniture/VisibleItem.h"
+#include "game/monsters/Monster.h"
 #include "game/player/Player.h"
 #include "game/ui/NotifiItemManager.h"
 #include "game/ui/PlayBtn.h"
@@ -44,14 +46,6 @@ VisibleItem* KeyLyingIn(const Room& room) {
     return nullptr;
 }
 
-// A person hides while something that hunts is in the room with them.
-bool DangerIn(const Room& room) {
-    for (const auto& monster : room.allMonsters) {
-        if (monster) return true;
-    }
-    return false;
-}
-
 // The cabinet the character is in, if any.
 const HideCabinet* OccupiedCabinet(const Room& room) {
     for (const auto& furniture : room.furnitureItems) {
@@ -61,7 +55,9 @@ const HideCabinet* OccupiedCabinet(const Room& room) {
     return nullptr;
 }
 
-HideCabinet* NearestFreeCabinet(const Room& room, const Player& player) {
+}  // namespace
+
+HideCabinet* Autopilot::NearestFreeCabinet(const Room& room, const Player& player) {
     HideCabinet* best = nullptr;
     float bestDistance = 0;
     for (const auto& furniture : room.furnitureItems) {
@@ -73,7 +69,31 @@ HideCabinet* NearestFreeCabinet(const Room& room, const Player& player) {
     return best;
 }
 
-}  // namespace
+bool Autopilot::OutOfBreath(const Room& room) {
+    const HideCabinet* cabinet = OccupiedCabinet(room);
+    return cabinet && cabinet->hideTimeRemain < kBreathMargin;
+}
+
+Autopilot::Autopilot() : pilots_(MakeThreatPilots()) {}
+
+Autopilot::~Autopilot() = default;
+
+bool Autopilot::IsPassive(EMonster kind) const {
+    for (EMonster passive : passive_) {
+        if (passive == kind || passive == EMonster::None) return true;
+    }
+    return false;
+}
+
+// A person hides from what hunts in plain sight of them.
+bool Autopilot::SeesDanger(const Room& room) const {
+    for (const auto& monster : room.allMonsters) {
+        if (!monster || IsPassive(monster->monsterType) || !monster->gameObject().activeInHierarchy()) continue;
+        const eng::GameObject* picture = monster->gfx();
+        if (!picture || picture->activeInHierarchy()) return true;
+    }
+    return false;
+}
 
 // The nearest table or bookcase not yet searched in this room. A table is
 // searched once all its drawers have been opened; a bookcase offers itself
@@ -179,24 +199,26 @@ void Autopilot::Run(eng::Runtime&) {
         Steer({0, 0});
         return;
     }
+    if (screens_.Run(frame_)) return Steer({0, 0});
     if (gamePlay->playBtn && gamePlay->playBtn->gameObject().activeInHierarchy()) {
         Steer({0, 0});
         PressOnce("play");
         return;
     }
-    if (player.goingThroughDoor || player.inputFrozen()) {
+    if (player.dead() || player.goingThroughDoor || player.inputFrozen()) {
         Steer({0, 0});
         return;
+    }
+    for (const auto& pilot : pilots_) {
+        if (pilot->Act(*this, *gamePlay, player, room)) return;
     }
 
     if (player.hidden) {
         // Out while there is still breath, or once the danger has gone.
-        const HideCabinet* cabinet = OccupiedCabinet(room);
-        const bool outOfBreath = cabinet && cabinet->hideTimeRemain < kBreathMargin;
-        Steer(outOfBreath || !DangerIn(room) ? eng::Vec2{0, -1} : eng::Vec2{0, 0});
+        Steer(OutOfBreath(room) || !SeesDanger(room) ? eng::Vec2{0, -1} : eng::Vec2{0, 0});
         return;
     }
-    if (DangerIn(room) && player.LungHealthy()) {
+    if (SeesDanger(room) && player.LungHealthy()) {
         if (HideCabinet* cabinet = NearestFreeCabinet(room, player)) {
             TakeWhenOffered(*gamePlay, player, room, *cabinet);
             return;

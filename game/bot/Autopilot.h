@@ -1,16 +1,21 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Runtime.h"
+#include "game/bot/ScreenPilot.h"
+#include "game/bot/ThreatPilot.h"
+#include "game/core/Enums.h"
 
 class GamePlay;
 class Player;
 class Room;
 class Furniture;
 class TrapDoor;
+class HideCabinet;
 
 // A bot that plays the run as a person would: it only pushes the joystick
 // and presses the visible buttons, never calls the game's operations. Each
@@ -18,19 +23,36 @@ class TrapDoor;
 // locked (searching tables and bookcases when it lies nowhere in sight),
 // uses it, and goes through, until the last door. While a monster is
 // in the room it hides in a cabinet and climbs out before its breath is gone;
-// it looks once down each trap door and comes back up.
+// it looks once down each trap door and comes back up. The monsters it
+// answers from what it hears and sees, through its threat pilots; kinds set
+// passive it never hides from, and after a death it waits on the death screen.
 class Autopilot : public eng::FrameSystem {
 public:
+    Autopilot();
+    ~Autopilot() override;
+
     void Run(eng::Runtime& runtime) override;
 
     bool finished() const { return finished_; }
+    int64_t frame() const { return frame_; }
 
-private:
+    // Kinds the bot lets come: `None` in the list stands for every kind.
+    void SetPassive(std::vector<EMonster> kinds) { passive_ = std::move(kinds); }
+    bool IsPassive(EMonster kind) const;
+
+    // What the pilots steer with.
     void Steer(eng::Vec2 direction);
     void WalkTo(const Player& player, const Room& room, eng::Vec2 target, eng::Vec2 pushWhenThere);
     bool PromptOpenFor(const GamePlay& gamePlay, const void* piece) const;
     void TakeWhenOffered(const GamePlay& gamePlay, const Player& player, const Room& room, const Furniture& piece);
     void PressOnce(const char* button);
+    static HideCabinet* NearestFreeCabinet(const Room& room, const Player& player);
+    // In a cabinet with too little breath left to stay.
+    static bool OutOfBreath(const Room& room);
+
+private:
+    // A monster that is not passive stands in sight in the room.
+    bool SeesDanger(const Room& room) const;
     TrapDoor* UnexploredTrapDoor(const Room& room) const;
     Furniture* NextPlaceToSearch(const Room& room, const Player& player);
 
@@ -42,6 +64,7 @@ private:
     static constexpr int64_t kGiveUpFrames = 600;
 
     int64_t frame_ = 0;
+    ScreenPilot screens_;
     int64_t lastPress_ = -1000;
     bool finished_ = false;
     std::vector<eng::Ref<Furniture>> searched_;
@@ -49,4 +72,6 @@ private:
     std::vector<eng::Ref<TrapDoor>> explored_;
     eng::Ref<TrapDoor> exploring_;
     int64_t exploringSince_ = 0;
+    std::vector<EMonster> passive_;
+    std::vector<std::unique_ptr<ThreatPilot>> pilots_;
 };

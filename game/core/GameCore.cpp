@@ -21,10 +21,11 @@ void StartOnGamePlay(eng::Sequence sequence, eng::Transform& moved) {
 }
 
 // What a landing sets off (a key turning in its lock, coins counted) waits
-// while the character lies dead: a revive lets it happen, a new run drops it.
-bool CharacterDead() {
+// while the character lies knocked down or dead: a revive lets it happen, a
+// new run drops it.
+bool CharacterDown() {
     const GamePlay* gamePlay = GamePlay::instance();
-    return gamePlay && gamePlay->player && gamePlay->player->dead();
+    return gamePlay && gamePlay->player && (gamePlay->player->pepsi || gamePlay->player->dead());
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ eng::Sequence GameCore::Jump(eng::Ref<eng::Transform> transform, eng::Vec2 pos, 
     if (detachParent) KeepFacingOnly(*transform);
     if (rotateSpeed == 0) transform->localRotation = 0;
     if (!onFinished) co_return;
-    if (CharacterDead()) co_await eng::WaitUntil([] { return !CharacterDead(); });
+    if (CharacterDown()) co_await eng::WaitUntil([] { return !CharacterDown(); });
     onFinished();
 }
 
@@ -101,6 +102,6 @@ eng::Sequence GameCore::Home(eng::Ref<eng::Transform> transform, eng::Ref<eng::T
     KeepFacingOnly(*transform);
     transform->localRotation = 0;
     if (!onFinished) co_return;
-    if (CharacterDead()) co_await eng::WaitUntil([] { return !CharacterDead(); });
+    if (CharacterDown()) co_await eng::WaitUntil([] { return !CharacterDown(); });
     onFinished();
 }

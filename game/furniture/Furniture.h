@@ -45,6 +45,9 @@ public:
     virtual void Uninteract();
     virtual void OutOfRange();
     virtual void Disable();
+    // True while the piece is bringing a hidden character out itself (a
+    // wardrobe's climb-out), which then ends the hiding.
+    virtual bool LettingCharacterOut() const { return false; }
 
     bool CanPutItem();
     bool OutRange() const { return GetDistanceFromPlayer() < 0; }

@@ -106,7 +106,8 @@ eng::Sequence HideCabinet::ClimbOut() {
     SetStatus(1);
     hideTimeRemain = 0;
     co_await eng::Wait(Step());
-    if (Player* who = player()) {
+    // A character knocked down or killed inside stays where it fell.
+    if (Player* who = player(); who && !who->pepsi) {
         const eng::Vec3 at = graphics ? graphics->position() : transform().position();
         who->SetPos({at.x, at.y - 0.15f});
         who->Hide(false);

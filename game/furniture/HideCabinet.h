@@ -34,6 +34,7 @@ public:
     int status() const { return status_; }
     void SetStatus(int value);
     bool climbingOut() const { return climbingOut_; }
+    bool LettingCharacterOut() const override { return climbingOut_; }
 
     void Awake() override;
     void Update() override;

@@ -6,7 +6,7 @@ void VisibleConsumable::Interact() {
     if (!player() || !player()->PickItem(avatar.get(), 0)) return;
     interacted_ = true;
     Notifi(false);
-    SwitchColliderOff();
+    LeaveItsSpot();
 }
 
 bool VisibleVitaminBottle::PlayerHurt() const {
@@ -26,5 +26,5 @@ void VisibleCoin::Interact() {
     if (!player() || !player()->PickItem(avatar.get(), fixedCoin)) return;
     interacted_ = true;
     Notifi(false);
-    SwitchColliderOff();
+    LeaveItsSpot();
 }

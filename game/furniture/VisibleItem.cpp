@@ -22,7 +22,7 @@ void VisibleItem::Notifi(bool value) {
 void VisibleItem::Interact() {
     if (!player() || !player()->PickVisibleItem(this)) return;
     Furniture::Interact();
-    SwitchColliderOff();
+    LeaveItsSpot();
     onTakenEvt.Invoke();
 }
 
@@ -58,8 +58,9 @@ void VisibleItem::ThrowInto(Room* room, eng::Vec3 from, eng::Vec2 to) {
         1.25f, 6, 0, true);
 }
 
-void VisibleItem::SwitchColliderOff() {
+void VisibleItem::LeaveItsSpot() {
     if (col) col->SetEnabled(false);
+    eng::SetActive(sparkle, false);
 }
 
 std::string VisibleItem::MissingContent() const {

@@ -10,12 +10,14 @@ public:
     eng::Ref<PickableItem> avatar;
     eng::Ref<eng::Collider> col;
     eng::SceneEvent onTakenEvt;
+    eng::Ref<eng::GameObject> sparkle;  // the glint that shows it lies there; goes with it
 
     static constexpr auto fields =
         std::tuple_cat(Furniture::fields, std::tuple{
                                               eng::Field{"avatar", &VisibleItem::avatar},
                                               eng::Field{"col", &VisibleItem::col},
                                               eng::Field{"onTakenEvt", &VisibleItem::onTakenEvt},
+                                              eng::Field{"sparkle", &VisibleItem::sparkle},
                                           });
 
     PickableItem* _avatar() const { return avatar.get(); }
@@ -32,5 +34,6 @@ public:
     void ThrowInto(Room* room, eng::Vec3 from, eng::Vec2 to);
 
 protected:
-    void SwitchColliderOff();
+    // Taken: nothing is left to bump into, and nothing glints where it lay.
+    void LeaveItsSpot();
 };

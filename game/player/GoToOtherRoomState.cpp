@@ -37,6 +37,7 @@ void GoToOtherRoomState::Enter() {
     player->Look(disappearPos - currentPos);
     stateMachine->ActiveMaskInteraction(true);
     movePhase = 0;
+    completed_ = false;
 }
 
 bool GoToOtherRoomState::WalkTowards(eng::Vec2 target) {
@@ -69,6 +70,7 @@ void GoToOtherRoomState::Update() {
         if (!WalkTowards(disappearPos)) return;
         movePhase = 1;
         if (!targetRoom) {
+            completed_ = true;
             stateMachine->ChangeState(stateMachine->idleState());
             if (GamePlay* gamePlay = GamePlay::instance()) gamePlay->Victory();
             return;
@@ -80,6 +82,7 @@ void GoToOtherRoomState::Update() {
     } else if (movePhase == 1) {
         if (!WalkTowards(appearPos)) return;
         movePhase = 2;
+        completed_ = true;
         stateMachine->ChangeState(stateMachine->idleState());
         player->GoingThroughDoor(false);
     }
@@ -87,6 +90,8 @@ void GoToOtherRoomState::Update() {
 
 void GoToOtherRoomState::Exit() {
     stateMachine->ActiveMaskInteraction(false);
-    if (inputManager && inputManager->joystick) inputManager->joystick->Hide(false);
+    // A walk cut off (a new run set up, a death) leaves the stick to whoever
+    // cut it off: it stays hidden until the play button or a revive.
+    if (completed_ && inputManager && inputManager->joystick) inputManager->joystick->Hide(false);
     player->Entered();
 }

@@ -29,6 +29,8 @@ public:
     void Exit() override;
 
 private:
+    bool completed_ = false;  // out at the standing point, or through the last door
+
     bool WalkTowards(eng::Vec2 target);
     void SwitchRooms();
 };

@@ -20,7 +20,8 @@ void HideState::Exit() {
 }
 
 void HideState::OnMove(eng::Vec2 direction) {
-    if (timeRemain > 0) return;
+    // Once asked out, the climb-out has the character until it ends.
+    if (timeRemain > 0 || !player->hidden) return;
     player->Hide(false);
     player->Look(direction);
 }

@@ -14,10 +14,10 @@
 #include "game/monsters/Monster.h"
 #include "game/player/FlashLight.h"
 #include "game/player/StateMachine.h"
-#include "game/ui/HitScreen.h"
-#include "game/ui/PepsiUI.h"
+#include "game/services/FirebaseManager.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 namespace {
 
@@ -72,6 +72,7 @@ void Player::TakeScale() {
 
 void Player::WakeUp(Room* room) {
     currentRoom = room;
+    highestRoomId = 0;
     gameObject().SetActive(true);
     if (stateMachine) stateMachine->WakeUp(this);
     raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
@@ -110,7 +111,8 @@ void Player::Appear(Room* room) {
 void Player::Entered() {
     entered = true;
     GamePlay* gamePlay = GamePlay::instance();
-    if (!gamePlay || !currentRoom) return;
+    // Side rooms are numbered on their own: their 1 and 2 are not the chain's.
+    if (!gamePlay || !currentRoom || currentRoom->isTrapRoom()) return;
     if (currentRoom->roomId == 2) {
         gamePlay->OpenCollectCoinUI();
     } else if (currentRoom->roomId == 1) {
@@ -227,8 +229,7 @@ void Player::LimitPos() {
     const eng::Vec2 limits = currentRoom->limitX(pos.y);
     pos.x = eng::Clamp(pos.x, limits.x, limits.y);
     const float roomY = currentRoom->transform().position().y;
-    const GamePlay* gamePlay = GamePlay::instance();
-    const eng::Vec2 rangeY = gamePlay ? gamePlay->data().romRangeY : eng::Vec2{-5.4f, -2.1f};
+    const eng::Vec2 rangeY = Tuning::data().romRangeY;
     pos.y = eng::Clamp(pos.y, roomY + rangeY.x, roomY + rangeY.y);
 }
 
@@ -331,11 +332,14 @@ void Player::Hide(bool hide, std::optional<eng::Vec2> spot) {
     } else {
         // Only a hiding place the character is in lets it out: a fall or a
         // death beside a shut wardrobe must not run its climb-out.
-        if (Furniture* furniture = currentFurniture.get(); furniture && wasHidden) furniture->Uninteract();
+        Furniture* hidingPlace = wasHidden ? currentFurniture.get() : nullptr;
+        if (hidingPlace) hidingPlace->Uninteract();
         currentFurniture = lastScanFurniture = lastInteractedFurniture = nullptr;
         if (aura) aura->localPosition = {0, 1.4f, 0};
-        // Without a hiding place to bring the character out, it comes out at once.
-        if (stateMachine && stateMachine->currentState() == stateMachine->hideState())
+        // A hiding place brings the character out where its climb-out ends;
+        // without one, it comes out at once.
+        const bool broughtOut = hidingPlace && hidingPlace->LettingCharacterOut();
+        if (!broughtOut && stateMachine && stateMachine->currentState() == stateMachine->hideState())
             stateMachine->ChangeState(stateMachine->idleState());
     }
     if (currentRoom) currentRoom->GoDark(hidden);
@@ -406,12 +410,12 @@ void Player::Arrived(PickableItem* item, int32_t fixedCoin) {
     SoundManager* sound = SoundManager::instance();
     switch (item->itemType) {
         case EPickable::Flash_Light:
-            if (gamePlay && flashLight) flashLight->Charge(float(gamePlay->data().pickUpFlashlightTime));
+            if (flashLight) flashLight->Charge(float(Tuning::data().pickUpFlashlightTime));
             if (!flashLightOn()) TurnFlashLight(true, false);
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         case EPickable::Vitamin_Bottle:
-            if (gamePlay) Heal(float(gamePlay->data().pickUpVitaminValue));
+            Heal(float(Tuning::data().pickUpVitaminValue));
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         case EPickable::Coin:
@@ -419,7 +423,7 @@ void Player::Arrived(PickableItem* item, int32_t fixedCoin) {
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         default:
-            if (sound && gamePlay) sound->PlaySfx(gamePlay->data().pickItem, 0, 0.8f, false);
+            if (sound) sound->PlaySfx(Tuning::data().pickItem, 0, 0.8f, false);
             break;
     }
 }
@@ -452,8 +456,7 @@ bool Player::PickVisibleItem(VisibleItem* pickItem) {
         if (!flying) return;
         self->currentHoldItem = flying;
         if (source && self->currentRoom) self->currentRoom->AVisibleItemHasRemoved(source.get());
-        GamePlay* g = GamePlay::instance();
-        if (SoundManager* s = SoundManager::instance(); s && g) s->PlaySfx(g->data().pickItem, 0, 0.8f, false);
+        if (SoundManager* s = SoundManager::instance()) s->PlaySfx(Tuning::data().pickItem, 0, 0.8f, false);
     };
     if (anchor) {
         GameCore::MoveTo(avatar->transform(), *anchor, arrive, 2);
@@ -464,9 +467,7 @@ bool Player::PickVisibleItem(VisibleItem* pickItem) {
 }
 
 PickableItem* Player::UseItem() {
-    GamePlay* gamePlay = GamePlay::instance();
-    if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
-        sound->PlaySfx(gamePlay->data().tossItem, 0, 0.8f, false);
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(Tuning::data().tossItem, 0, 0.8f, false);
     PickableItem* item = currentHoldItem.get();
     if (!item) return nullptr;
     item->transform().SetParent(nullptr, true);
@@ -495,7 +496,7 @@ void Player::GetHit(float damage, float, EMonster monster) {
     SoundManager* sound = SoundManager::instance();
     if (gamePlay && sound) sound->PlayRndSfx(0, 0.4f, gamePlay->data().playerGetHits);
     if (stateMachine) stateMachine->ChangeState(stateMachine->getHitState());
-    if (gamePlay && gamePlay->hitScreen) gamePlay->hitScreen->Hit(damage / 100);
+    onHit.Raise(damage / 100);
     currentHealth_ -= damage;
     if (onHealthChanged.HasListeners()) onHealthChanged.Raise(-damage, currentHealth_);
     if (sound) sound->Vibrate(30);
@@ -521,16 +522,17 @@ void Player::Ded(EMonster monster) {
     if (dead_) return;
     dead_ = true;
     ++deaths;
-    GamePlay* gamePlay = GamePlay::instance();
-    if (gamePlay && gamePlay->pepsiUI) gamePlay->pepsiUI->Open(monster, highestRoomId);
+    killedBy = monster;
+    const std::string roomName = currentRoom ? currentRoom->gameObject().name : "";
+    Analytics::Log("player_die", {{"causedby", std::string(eng::EnumName(monster))}, {"roomName", roomName}});
+    onDeath.Raise(monster, highestRoomId);
     if (stateMachine) stateMachine->ChangeState(stateMachine->dieState());
     eng::SetActive(bloodPuddle, true);
     PlayGameClip(&GameData::playerFlesh, 0.8f);
 }
 
 void Player::Fall2Pepsi(float faceX) {
-    GamePlay* gamePlay = GamePlay::instance();
-    if (gamePlay && gamePlay->hitScreen) gamePlay->hitScreen->Hit(1);
+    onHit.Raise(1);
     if (stateMachine) {
         stateMachine->fall2PepsiState()->SetData(faceX);
         stateMachine->ChangeState(stateMachine->fall2PepsiState());
@@ -585,9 +587,7 @@ void Player::HeartBeating(float interval) {
 
 eng::Sequence Player::Heartbeat() {
     while (offset < 0.6f) {
-        GamePlay* gamePlay = GamePlay::instance();
-        SoundManager* sound = SoundManager::instance();
-        if (gamePlay && sound) sound->PlaySfx(gamePlay->data().heartbeat, 0, volume, false);
+        if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(Tuning::data().heartbeat, 0, volume, false);
         offset += 0.01f;
         volume -= 0.02f;
         co_await eng::Wait(offset);

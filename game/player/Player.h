@@ -147,6 +147,10 @@ public:
 
     // Health, breath, being hit, knocked down, dying and being revived.
     OnHealthChanged onHealthChanged;
+    // A blow, by its strength (0.5 to 1 reads as a light to a full hit).
+    eng::Event<float> onHit;
+    // The killer and the highest room id reached.
+    eng::Event<EMonster, int32_t> onDeath;
     float lungHealth = 10;
     float offset = 0;  // the heartbeat's current interval; 0 when none runs
     float volume = 0;
@@ -154,7 +158,8 @@ public:
     bool isFullHealth() const { return currentHealth_ == maxHealth; }
     bool LungHealthy() const { return lungHealth == lungCapacity; }
     bool dead() const { return dead_; }
-    int32_t deaths = 0;  // in this session, for the run report
+    int32_t deaths = 0;                  // in this session, for the run report
+    EMonster killedBy = EMonster::None;  // the kind of the last death
     int32_t revives = 0;
 
     void newLife();

@@ -10,6 +10,7 @@
 #include "game/world/DoorPassage.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 namespace {}  // namespace
 
@@ -118,9 +119,8 @@ void Door::Unlock() {
         entry->delay = 0.05f;
         entry->timeScale = animScale;
     }
-    GamePlay* gamePlay = GamePlay::instance();
-    if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
-        sound->PlaySfxAPosition(gamePlay->data().doorUp, transform().position().xy(), 1, false, 40, 0);
+    if (SoundManager* sound = SoundManager::instance())
+        sound->PlaySfxAPosition(Tuning::data().doorUp, transform().position().xy(), 1, false, 40, 0);
     eng::Ref<Door> self(this);
     Invoke(
         [self] {

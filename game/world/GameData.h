@@ -6,8 +6,10 @@
 
 #include "engine/audio/ClipAsset.h"
 #include "engine/core/Math.h"
+#include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Field.h"
 #include "engine/scene/LayerMask.h"
+#include "game/audio/ThreatSound.h"
 
 // The shared tuning asset of the play scene. The member initialisers are the
 // defaults of a fresh asset; the values in use come from content.
@@ -67,6 +69,7 @@ struct GameData {
     eng::ClipAsset rushAttack;
     std::vector<eng::ClipAsset> seekSteps;
     std::vector<eng::ClipAsset> seekScreams;
+    eng::ClipAsset seekAppear;
     eng::ClipAsset fingureDetect;
     eng::ClipAsset fingureRoar;
     eng::ClipAsset fingureJump;
@@ -87,6 +90,9 @@ struct GameData {
 
     // Coins given by one picked coin: both ends of the range included.
     int32_t getCoinPickValue() const;
+
+    // The sounds that warn of danger, with their captions.
+    eng::DataAsset<ThreatSoundTable> threatSounds;
 
     static constexpr auto fields = std::tuple{
         eng::Field{"coinPickValues", &GameData::coinPickValues},
@@ -141,6 +147,7 @@ struct GameData {
         eng::Field{"rushAttack", &GameData::rushAttack},
         eng::Field{"seekSteps", &GameData::seekSteps},
         eng::Field{"seekScreams", &GameData::seekScreams},
+        eng::Field{"seekAppear", &GameData::seekAppear},
         eng::Field{"fingureDetect", &GameData::fingureDetect},
         eng::Field{"fingureRoar", &GameData::fingureRoar},
         eng::Field{"fingureJump", &GameData::fingureJump},
@@ -158,5 +165,6 @@ struct GameData {
         eng::Field{"yogiJump", &GameData::yogiJump},
         eng::Field{"yogiFall", &GameData::yogiFall},
         eng::Field{"yogiLand", &GameData::yogiLand},
+        eng::Field{"threatSounds", &GameData::threatSounds},
     };
 };

@@ -1,5 +1,6 @@
 #include "game/world/GamePlay.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/nav/NavGrid.h"
@@ -12,6 +13,8 @@
 #include "game/monsters/Monster.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
+#include "game/services/AppsflyerManager.h"
+#include "game/ui/FlyCoin.h"
 #include "game/ui/HitScreen.h"
 #include "game/ui/JumpScare.h"
 #include "game/ui/NotifiItemManager.h"
@@ -45,10 +48,22 @@ void GamePlay::Awake() {
     for (const RoomGroup& group : roomGroups)
         totalRooms_ += int32_t(group.rooms.size());
     SpawnFromStart();
+    if (pepsiUI) pepsiUI->Listen();
+    if (hitScreen) hitScreen->Listen();
+}
+
+void GamePlay::MonsterAppeared(EMonster kind) {
+    if (kind == EMonster::None) return;
+    if (std::find(monstersMet.begin(), monstersMet.end(), kind) == monstersMet.end()) monstersMet.push_back(kind);
 }
 
 void GamePlay::SpawnFromStart() {
+    runUnderWay_ = false;
+    // A new run, however it is started, has its whole allowance of revives.
+    if (pepsiUI) pepsiUI->reviveCount = 0;
+    PayOutFlyingCoins();
     boosterUIOpened = false;
+    monstersMet.clear();
     noInterAdPlease = false;
     if (SoundManager* sound = SoundManager::instance()) sound->ClearLoopSfxs();
 
@@ -90,10 +105,14 @@ void GamePlay::LetsGo() {
     if (playBtn && playBtn->gameObject().parent()) playBtn->gameObject().parent()->SetActive(false);
     if (player) player->Ready();
     if (currentRoom) currentRoom->ReadyFirt();
+    runUnderWay_ = true;
+    ++runsStarted_;
     eng::SetActive(topUI, true);
 }
 
 void GamePlay::Victory() {
+    runUnderWay_ = false;
+    VELD::AppsflyerManager::SendLevelAchieved(currentRoomId);
     if (player && player->stateMachine) player->stateMachine->Ded();
     eng::SetActive(topUI, false);
     eng::SetActive(endGameUI, true);
@@ -242,39 +261,38 @@ void GamePlay::RefreshNavGrid() {
 }
 
 const eng::GameObject* GamePlay::GetMonsterPrefab(EMonster monsterType) const {
-    const eng::Template<Monster>* chosen = nullptr;
-    switch (monsterType) {
-        case EMonster::Spider:
-            chosen = &spiderPrefab;
-            break;
-        case EMonster::RoomMonster_Creech:
-            chosen = &screechPrefab;
-            break;
-        case EMonster::RoomMonster_Rush:
-            chosen = &rushPrefab;
-            break;
-        case EMonster::RoomMonster_Ambush:
-            chosen = &ambushPrefab;
-            break;
-        case EMonster::RoomMonster_Eyes:
-            chosen = &eyesPrefab;
-            break;
-        case EMonster::RoomMonster_Halt:
-            chosen = &haltPrefab;
-            break;
-        case EMonster::RoomMonster_Seek:
-            chosen = &seekPrefab;
-            break;
-        case EMonster::RoomMonster_Figure:
-            chosen = &figurePrefab;
-            break;
-        case EMonster::RoomMonster_Yogi:
-            chosen = &yogiPrefab;
-            break;
-        default:
-            return nullptr;
+    if (monsterType == EMonster::None) return nullptr;
+    for (const MonsterTemplate& entry : monsterTemplates) {
+        if (entry.monster == monsterType) return entry.prefab.object();
     }
-    return chosen->object();
+    return nullptr;
+}
+
+bool GamePlay::MonsterStartsOnFirstFrame(EMonster monsterType) const {
+    for (const MonsterTemplate& entry : monsterTemplates) {
+        if (entry.monster == monsterType) return entry.onFirstFrame;
+    }
+    return false;
+}
+
+// A room template whose monster kind has no line in the table would wait for
+// a monster that never comes.
+std::string GamePlay::MissingContent() const {
+    std::vector<const RoomGroup*> groups;
+    for (const auto& group : roomGroups)
+        groups.push_back(&group);
+    for (const auto& group : trapRoomGroups)
+        groups.push_back(&group);
+    for (const RoomGroup* group : groups) {
+        for (const auto& room : group->rooms) {
+            const Room* template_ = room.component();
+            if (!template_ || template_->roomMonsterType == EMonster::None) continue;
+            if (!GetMonsterPrefab(template_->roomMonsterType))
+                return "monsterTemplates: no template for " + std::string(eng::EnumName(template_->roomMonsterType)) +
+                       ", which room " + room.path() + " asks for";
+        }
+    }
+    return {};
 }
 
 PickableItem* GamePlay::GetPickableItem(EPickable itemType) const {
@@ -340,4 +358,28 @@ void GamePlay::_OpenSetting() {
 
 void GamePlay::_Interact() {
     if (player) player->Interact();
+}
+
+FlyCoin* GamePlay::GetFlyCoin() {
+    for (const auto& coin : flyCoins_) {
+        if (coin && !coin->isFlying()) return coin.get();
+    }
+    if (!flyCoinTemplate) return nullptr;
+    eng::GameObject* parent = flyCoinTemplate->gameObject().parent();
+    FlyCoin* coin = eng::Runtime::Current().Instantiate(flyCoinTemplate->gameObject(), parent).GetComponent<FlyCoin>();
+    if (coin) flyCoins_.emplace_back(coin);
+    return coin;
+}
+
+eng::Vec2 GamePlay::FlyLayerPoint(eng::Vec2 screenPx) const {
+    eng::Vec2 local;
+    if (!flyCoinLayer || !flyCoinLayer->ScreenPointToLocal(screenPx, &local)) return {0, 0};
+    return local - flyCoinLayer->rect().center();
+}
+
+// Coins granted but still in the air belong to the player all the same.
+void GamePlay::PayOutFlyingCoins() {
+    for (const auto& coin : flyCoins_) {
+        if (coin && coin->isFlying()) coin->PayOut();
+    }
 }

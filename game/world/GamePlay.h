@@ -9,6 +9,7 @@
 #include "engine/scene/Singleton.h"
 #include "engine/time/Random.h"
 #include "game/core/Enums.h"
+#include "game/monsters/MonsterTemplate.h"
 #include "game/world/GameData.h"
 #include "game/world/RoomGroup.h"
 
@@ -24,6 +25,10 @@ class NotifiItemManager;
 class HitScreen;
 class PepsiUI;
 class JumpScare;
+class FlyCoin;
+namespace eng {
+class RectTransform;
+}
 namespace eng {
 class NavGrid;
 }
@@ -39,8 +44,9 @@ public:
     eng::Ref<eng::TextRenderer> collectedCoinText;
     eng::Vec2 startPos;
     eng::Ref<eng::NavGrid> navGrid;
-    eng::Template<Monster> spiderPrefab, screechPrefab, rushPrefab, ambushPrefab, eyesPrefab, haltPrefab, seekPrefab,
-        figurePrefab, yogiPrefab;
+    // Which template serves which kind of room monster, and which kinds come on
+    // their room's first frame.
+    std::vector<MonsterTemplate> monsterTemplates;
     std::vector<eng::Template<PickableItem>> pickableItemPrefabs;
     std::vector<eng::Template<VisibleItem>> visibleItemPrefabs;
     eng::Ref<HitScreen> hitScreen;
@@ -55,6 +61,8 @@ public:
     float ratioY = 1.8f;
     eng::Ref<NotifiItemManager> notifiItemManager;
     eng::Ref<Player> player;
+    eng::Ref<FlyCoin> flyCoinTemplate;
+    eng::Ref<eng::RectTransform> flyCoinLayer;
 
     static constexpr auto fields = std::tuple{
         eng::Field{"roomGroups", &GamePlay::roomGroups},
@@ -63,15 +71,7 @@ public:
         eng::Field{"collectedCoinText", &GamePlay::collectedCoinText},
         eng::Field{"startPos", &GamePlay::startPos},
         eng::Field{"navGrid", &GamePlay::navGrid},
-        eng::Field{"spiderPrefab", &GamePlay::spiderPrefab},
-        eng::Field{"screechPrefab", &GamePlay::screechPrefab},
-        eng::Field{"rushPrefab", &GamePlay::rushPrefab},
-        eng::Field{"ambushPrefab", &GamePlay::ambushPrefab},
-        eng::Field{"eyesPrefab", &GamePlay::eyesPrefab},
-        eng::Field{"haltPrefab", &GamePlay::haltPrefab},
-        eng::Field{"seekPrefab", &GamePlay::seekPrefab},
-        eng::Field{"figurePrefab", &GamePlay::figurePrefab},
-        eng::Field{"yogiPrefab", &GamePlay::yogiPrefab},
+        eng::Field{"monsterTemplates", &GamePlay::monsterTemplates},
         eng::Field{"pickableItemPrefabs", &GamePlay::pickableItemPrefabs},
         eng::Field{"visibleItemPrefabs", &GamePlay::visibleItemPrefabs},
         eng::Field{"hitScreen", &GamePlay::hitScreen},
@@ -87,6 +87,8 @@ public:
         eng::Field{"ratioY", &GamePlay::ratioY},
         eng::Field{"notifiItemManager", &GamePlay::notifiItemManager},
         eng::Field{"player", &GamePlay::player},
+        eng::Field{"flyCoinTemplate", &GamePlay::flyCoinTemplate},
+        eng::Field{"flyCoinLayer", &GamePlay::flyCoinLayer},
     };
 
     // Run-time state.
@@ -97,8 +99,14 @@ public:
     int32_t coinCollected = 0;
     bool boosterUIOpened = false;
     bool noInterAdPlease = false;
+    // Every kind that has appeared in this run, in order of first appearance.
+    std::vector<EMonster> monstersMet;
+    void MonsterAppeared(EMonster kind);
 
     int32_t totalRooms() const { return totalRooms_; }
+    // Between the play button and the end of the run (death screen included).
+    bool runUnderWay() const { return runUnderWay_; }
+    int32_t runsStarted() const { return runsStarted_; }
 
     void Awake() override;
 
@@ -122,6 +130,8 @@ public:
 
     // Templates and pools.
     const eng::GameObject* GetMonsterPrefab(EMonster monsterType) const;
+    bool MonsterStartsOnFirstFrame(EMonster monsterType) const;
+    std::string MissingContent() const override;
     PickableItem* GetPickableItem(EPickable itemType) const;
     VisibleItem* GetVisibleItem(EPickable itemType) const;
 
@@ -132,6 +142,11 @@ public:
     void _OpenSetting();
     void _Interact();
     void IDemandNoInterAds(bool yes) { noInterAdPlease = yes; }
+
+    // The first pooled coin not in flight, or a new one from the template.
+    FlyCoin* GetFlyCoin();
+    // A window pixel in the coordinates flying coins are placed in.
+    eng::Vec2 FlyLayerPoint(eng::Vec2 screenPx) const;
 
     const GameData& data() const;
 
@@ -149,11 +164,16 @@ private:
     void createGroup(int32_t roomId);
     void SetRoomActive(size_t index, bool active);
 
+    void PayOutFlyingCoins();
+
     int32_t totalRooms_ = 0;
     // The run's layout has a stream of its own, derived from the seed and
     // the number of the run, so weather and scares cannot change the rooms.
     eng::Random layout_{0};
     uint64_t layoutSeed_ = 0;
     uint64_t runsSetUp_ = 0;
+    bool runUnderWay_ = false;
+    int32_t runsStarted_ = 0;
+    std::vector<eng::Ref<FlyCoin>> flyCoins_;
     std::vector<Flight> flights_;
 };

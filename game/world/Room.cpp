@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/EnumInfo.h"
 #include "engine/scene/Runtime.h"
 #include "engine/time/Random.h"
 #include "engine/time/SequenceWait.h"
@@ -18,14 +20,9 @@
 #include "game/world/GamePlay.h"
 #include "game/world/LightBulb.h"
 #include "game/world/TrapDoor.h"
+#include "game/world/Tuning.h"
 
 namespace {
-
-const GameData& Tuning() {
-    static const GameData defaults{};
-    GamePlay* gamePlay = GamePlay::instance();
-    return gamePlay ? gamePlay->data() : defaults;
-}
 
 template <class T>
 void DropDestroyed(std::vector<eng::Ref<T>>& list) {
@@ -58,13 +55,13 @@ eng::Transform* Room::rightDoorBehindAnchor() const {
 }
 
 float Room::GetSpaceRatio(float posY) const {
-    return 1.0f - (posY - transform().position().y - Tuning().romRangeY.x) / tiltValue;
+    return 1.0f - (posY - transform().position().y - Tuning::data().romRangeY.x) / tiltValue;
 }
 
 eng::Vec2 Room::limitX(float posY) const {
     const float ratio = GetSpaceRatio(posY);
     const float x = transform().position().x;
-    const eng::Vec2 range = Tuning().romRangeX;
+    const eng::Vec2 range = Tuning::data().romRangeX;
     return {x + range.x * ratio, x + range.y * ratio};
 }
 
@@ -119,8 +116,8 @@ void Room::Start() {
     for (TrapDoor* t : found)
         trapdoors.emplace_back(t);
     HideItems();
-    if (roomMonsterType == EMonster::RoomMonster_Figure || roomMonsterType == EMonster::RoomMonster_Eyes)
-        CreateRoomMonster();
+    GamePlay* gamePlay = GamePlay::instance();
+    if (gamePlay && gamePlay->MonsterStartsOnFirstFrame(roomMonsterType)) CreateRoomMonster();
 }
 
 void Room::HideItems() {
@@ -222,12 +219,43 @@ void Room::PruneMonsters() {
 void Room::CreateRoomMonster() {
     if (roomMonster) return;
     GamePlay* gamePlay = GamePlay::instance();
-    const eng::GameObject* prefab = gamePlay ? gamePlay->GetMonsterPrefab(roomMonsterType) : nullptr;
-    if (!prefab) return;
+    if (!gamePlay || roomMonsterType == EMonster::None) return;
+    const std::string kind(eng::EnumName(roomMonsterType));
+    const eng::GameObject* prefab = gamePlay->GetMonsterPrefab(roomMonsterType);
+    // A template that cannot work makes nothing; the run goes on without it.
+    if (!prefab) {
+        eng::Log::Warn("room " + gameObject().name + ": no monster template for " + kind);
+        roomMonsterType = EMonster::None;
+        return;
+    }
+    const Monster* model = prefab->GetComponent<Monster>();
+    const std::string problem = model ? model->MissingContent() : "no Monster on the template";
+    if (!problem.empty()) {
+        eng::Log::Warn("room " + gameObject().name + ": monster template for " + kind + " unusable: " + problem);
+        roomMonsterType = EMonster::None;
+        return;
+    }
     Monster* monster = eng::Runtime::Current().Instantiate(*prefab).GetComponent<Monster>();
     if (!monster) return;
     roomMonster = monster;
     monster->Init(this);
+}
+
+void Room::MonsterLeft(Monster* monster) {
+    std::erase_if(allMonsters, [monster](const eng::Ref<Monster>& m) { return m == monster; });
+}
+
+void Room::MonsterGoToOtherRoom(Monster* monster, bool goNext, std::function<void()> finishedCallback) {
+    GamePlay* gamePlay = GamePlay::instance();
+    Room* target = gamePlay && monster ? gamePlay->GetSpawnedRoom(*this, goNext) : nullptr;
+    if (!target) return;
+    eng::Transform* disappear = goNext ? rightDoorBehindAnchor() : leftDoorBehindAnchor();
+    eng::Transform* start = goNext ? target->leftDoorBehindAnchor() : target->rightDoorBehindAnchor();
+    eng::Transform* appear = goNext ? target->leftDoorFrontAnchor() : target->rightDoorFrontAnchor();
+    if (!disappear || !start || !appear) return;
+    // The room changes where the monster vanishes, inside the door move.
+    monster->ExitCurrentRoom(target, disappear->position().xy(), start->position().xy(), appear->position().xy(),
+                             std::move(finishedCallback));
 }
 
 void Room::MonsterEnter(Monster* monster) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -87,6 +88,10 @@ public:
     void MonsterDie(Monster* monster);
     void KillMonster(Monster* monster);
     void KillRoomMonsters();
+    // Sends a monster through a door to the next or previous main room.
+    void MonsterGoToOtherRoom(Monster* monster, bool goNext, std::function<void()> finishedCallback);
+    // A monster moved to another room: it leaves this room's list (one room each).
+    void MonsterLeft(Monster* monster);
 
     // Furniture and items.
     Furniture* ScanItem(Furniture* lastItem, Furniture* lastInteractedItem);

@@ -2,11 +2,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundManager.h"
+#include "game/monsters/Monster.h"
 #include "game/player/Player.h"
 #include "game/world/BackwardDoor.h"
 #include "game/world/DoorPassage.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 void TrapDoor::OnTriggerStay(eng::Collider& other) {
     if (autoGo || !DoorPassage::PushingPlayer(other, trigger.get())) return;
@@ -29,9 +31,7 @@ void TrapDoor::Interact() {
     if (!ConnectTrapRoom()) return;
     if (!opened) {
         opened = true;
-        GamePlay* gamePlay = GamePlay::instance();
-        if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
-            sound->PlaySfx(gamePlay->data().woodDoorOpen, 0, 0.8f, false);
+        if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(Tuning::data().woodDoorOpen, 0, 0.8f, false);
     }
     Furniture::Interact();
     playerGoThrough();
@@ -66,4 +66,14 @@ void TrapDoor::PlayerGoBack(Player* who) {
 std::string TrapDoor::MissingContent() const {
     if (!behindAnchor || !frontAnchor) return "no way through: behindAnchor or frontAnchor is not set";
     return {};
+}
+
+void TrapDoor::MonsterGoThrough(Monster* monster, std::function<void()> finishedCallback) {
+    Room* target = nextRoom_.get();
+    if (!monster || !target) return;
+    eng::Transform* start = target->leftDoorBehindAnchor();
+    eng::Transform* appear = target->leftDoorFrontAnchor();
+    if (!start || !appear) return;
+    monster->ExitCurrentRoom(target, behindPos(), start->position().xy(), appear->position().xy(),
+                             std::move(finishedCallback));
 }

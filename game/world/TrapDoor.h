@@ -1,6 +1,10 @@
 #pragma once
+#include <functional>
+
 #include "engine/physics/Collider.h"
 #include "game/furniture/Furniture.h"
+
+class Monster;
 
 // A door off the chain into a trap room. On first use it is given one free
 // trap room of its group, and leads there for the rest of the run.
@@ -35,6 +39,8 @@ public:
     void PlayerGoBack(Player* player);
     // Takes a free trap room of its group; none left leaves the door shut.
     bool ConnectTrapRoom();
+    // Sends a monster down after the player, to the trap room it leads to.
+    void MonsterGoThrough(Monster* monster, std::function<void()> finishedCallback);
 
     std::string MissingContent() const override;
 

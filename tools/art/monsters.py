@@ -19,7 +19,38 @@ Written by `python3 tools/art/monsters.py content` (see tools/art/README.md);
 this file by `python3 tools/art/monsters.py --manifest`. World units: the
 character stands about 2.6 high. Every skeleton faces +x at scale 1 and its
 root bone is its pivot. Durations are at speed 1; loops are marked where the
-monster's states play them looping."""
+monster's states play them looping. The setup pose (what shows before any
+animation is played, e.g. a spider waiting out its appear delay) is the first
+frame of `idle` (Halt: `run`), not the bare rig."""
+
+
+# What each kind's states play and listen for: animation -> events it must raise.
+REQUIRED = {
+    "rush": {"run": []},
+    "figure": {"idle": [], "walk": ["step"], "run": ["step"], "attack": ["hit"] * 6},
+    "seek": {"appear": [], "idle": [], "run": ["step"], "attack": []},
+    "seek_bolt": {"bolt": []},
+    "screech": {"idle": []},
+    "halt": {"appear": [], "disappear": [], "run": []},
+    "eyes": {"idle": []},
+    "blackhand": {"idle": [], "attack": ["hit"], "animation": []},
+    "spider": {"run": [], "attack": []},
+    "yogi": {"idle": [], "run": ["step"], "attack": ["hit"] * 5},
+    "toilet": {"appear": [], "idle": [], "run": [], "attack": ["hit"]},
+    "bendy": {"idle": [], "run": ["step"], "attack": ["hit"]},
+}
+
+
+def check(kind):
+    """Refuses a kind that lacks an animation or event its states rely on."""
+    for anim, events in REQUIRED.get(kind.name, {}).items():
+        a = kind.anims.get(anim)
+        if a is None:
+            raise SystemExit(f"{kind.name}: no animation '{anim}'")
+        names = [e["name"] for e in a.events]
+        for ev in set(events):
+            if names.count(ev) < events.count(ev):
+                raise SystemExit(f"{kind.name}: '{anim}' raises '{ev}' {names.count(ev)} times, needs {events.count(ev)}")
 
 
 def available():
@@ -51,6 +82,7 @@ def main(argv):
     for k in kinds:
         m = importlib.import_module(k)
         for kind in getattr(m, "ALL", [m.K]):
+            check(kind)
             kind.write(root)
             print("wrote", kind.name)
 

@@ -1,4 +1,5 @@
-"""Interface art: joystick, play button, round prompt button and its icons, menu panel.
+"""Interface art: joystick, play button, round prompt button and its icons, menu panel,
+the menu buttons, bars and switches of the HUD and the settings.
 
 Drawn in pixels of the 1920x1080 reference canvas. Icons share one look:
 light pictograms with a dark ink outline, so they read on the dark round
@@ -478,6 +479,102 @@ def corner_bracket(svg):
     for x, y in ((12.5, 12.5), (54, 12.5), (12.5, 54)):
         svg.circle(x, y, 3.2, fill=svg.rad(x - 1, y - 1, 3.5, [(0, "#fff0c0"), (1, BRASS_D)]), stroke=OUT, sw=1)
 
+# ------------------------------------------------------------------ menus and HUD
+def button_wide(W=360, H=120):
+    """A plain enamel plate for the menu buttons; the label is drawn over it."""
+    svg = SVG(W, H)
+    x0, y0, x1, y1 = 5, 4, W - 5, H - 8
+    svg.poly([(x, y + 5) for x, y in notched(x0, y0, x1, y1, 16)], fill="#000000", op=0.5)
+    svg.poly(notched(x0, y0, x1, y1, 16), fill=svg.lin(0, y0, 0, y1, [(0, shade(BRASS, 1.3)), (0.45, BRASS), (1, shade(BRASS, 0.55))]), stroke=OUT, sw=3)
+    svg.poly(notched(x0, y0, x1, y1, 16, 10), fill=svg.lin(0, y0 + 10, 0, y1 - 10, [(0, shade(ENAMEL, 1.25)), (0.5, ENAMEL), (1, shade(ENAMEL, 0.55))]), stroke=OUT, sw=2)
+    svg.poly(notched(x0, y0, x1, y1, 16, 16), stroke=shade(BRASS_L, 0.85), sw=1.4, op=0.6)
+    rng = random.Random(W + H)
+    for _ in range(5):
+        x = rng.uniform(24, W - 40); y = rng.choice((y0 + rng.uniform(2, 7), y1 - rng.uniform(2, 7)))
+        svg.line((x, y), (x + rng.uniform(6, 16), y + rng.uniform(-1, 1)), BRASS_L, 1, op=0.3)
+    svg.path(blob_path(W * 0.8, y1 - 18, 6, 3, rng, 7, 0.4), fill="#000000", op=0.18)
+    return svg
+
+def icon_close():
+    svg = icon_svg()
+    g = Glyph(svg)
+    for a in (45, -45):
+        p = [rot(q, a, (75, 75)) for q in ((40, 66), (110, 66), (110, 84), (40, 84))]
+        g.poly(p, svg.lin(40, 40, 110, 110, [(0, "#e8dcc0"), (1, BONE_D)]))
+    g.emit()
+    return svg
+
+def icon_home():
+    svg = icon_svg()
+    g = Glyph(svg)
+    g.poly([(75, 30), (120, 70), (108, 70), (108, 118), (42, 118), (42, 70), (30, 70)],
+           svg.lin(40, 30, 110, 118, [(0, "#e8dcc0"), (1, BONE_D)]))
+    g.emit()
+    svg.rect(66, 90, 18, 28, fill="#2a1c14", stroke=OUT, sw=2)
+    svg.circle(80, 104, 1.6, fill=BRASS_L)
+    return svg
+
+def icon_replay():
+    svg = icon_svg()
+    g = Glyph(svg)
+    p = arc_pts(75, 78, 36, math.radians(-60), math.radians(250), 18)
+    g.stroke(p, 14, "#e8dcc0")
+    tip = p[0]
+    g.poly([(tip[0] - 14, tip[1] - 14), (tip[0] + 16, tip[1] - 2), (tip[0] - 2, tip[1] + 16)], "#e8dcc0")
+    g.emit()
+    return svg
+
+def icon_lungs():
+    svg = icon_svg()
+    g = Glyph(svg)
+    pink = svg.lin(30, 40, 120, 120, [(0, "#d88a7a"), (0.5, "#a8564a"), (1, "#5e2620")])
+    g.path("M68,40 C50,40 30,70 30,100 C30,118 44,122 56,116 C66,110 68,96 68,80 Z", pink)
+    g.path("M82,40 C100,40 120,70 120,100 C120,118 106,122 94,116 C84,110 82,96 82,80 Z", pink)
+    g.stroke([(75, 22), (75, 62)], 8, BONE)
+    g.stroke([(75, 60), (66, 72)], 6, BONE)
+    g.stroke([(75, 60), (84, 72)], 6, BONE)
+    g.emit()
+    svg.path("M40,92 C42,76 50,62 60,54", stroke="#ffd8c8", sw=2, sop=0.4)
+    return svg
+
+def bar_frame(W=440, H=44):
+    svg = SVG(W, H)
+    svg.rect(2, 2, W - 4, H - 4, fill="#0c0908", stroke=OUT, sw=3, rx=8)
+    svg.rect(5, 5, W - 10, H - 10, stroke=BRASS, sw=2, rx=6, op=0.85)
+    svg.line((14, 6.5), (W - 14, 6.5), BRASS_L, 1.2, op=0.35)
+    return svg
+
+def bar_fill(W=420, H=28):
+    """White, tinted by the bar's colour."""
+    svg = SVG(W, H)
+    svg.rect(0, 0, W, H, fill=svg.lin(0, 0, 0, H, [(0, "#ffffff"), (0.5, "#e6e6e6"), (1, "#9a9a9a")]), rx=5)
+    svg.rect(4, 3, W - 8, 4, fill="#ffffff", op=0.35, rx=2)
+    return svg
+
+def switch(on):
+    """The lamp beside a setting: lit warm when on, a dead bulb when off."""
+    svg = SVG(90, 90)
+    c = 45
+    svg.circle(c, c + 2, 40, fill="#000000", op=0.45)
+    svg.circle(c, c, 38, fill=svg.lin(10, 10, 80, 80, [(0, BRASS_L), (0.5, BRASS), (1, BRASS_D)]), stroke=OUT, sw=3)
+    if on:
+        svg.circle(c, c, 28, fill=svg.rad(c - 6, c - 8, 30, [(0, "#fff2c0"), (0.5, WARM), (1, "#7a3a10")]), stroke=OUT, sw=2)
+        svg.circle(c - 8, c - 10, 7, fill="#ffffff", op=0.55)
+    else:
+        svg.circle(c, c, 28, fill=svg.rad(c - 6, c - 8, 30, [(0, "#3a3230"), (1, "#141010")]), stroke=OUT, sw=2)
+        svg.circle(c - 8, c - 10, 5, fill="#ffffff", op=0.12)
+    return svg
+
+def blood_splat():
+    svg = SVG(600, 300)
+    rng = random.Random(13)
+    svg.path(blob_path(300, 150, 240, 95, rng, 15, 0.45), fill="#5a0608", op=0.85)
+    svg.path(blob_path(300, 150, 170, 62, rng, 13, 0.4), fill="#7c0a0c", op=0.9)
+    for _ in range(14):
+        x, y = rng.uniform(40, 560), rng.uniform(30, 270)
+        svg.circle(x, y, rng.uniform(4, 14), fill="#6a0708", op=0.8)
+    return svg
+
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "content/sprites/ui"
     files = {
@@ -488,6 +585,9 @@ if __name__ == "__main__":
         "icon_key": icon_key, "icon_lockpick": icon_lockpick, "icon_vitamin": icon_vitamin,
         "icon_flashlight": icon_flashlight, "icon_coin": icon_coin, "icon_heart": icon_heart,
         "panel": panel,
+        "button_wide": button_wide, "icon_close": icon_close, "icon_home": icon_home, "icon_replay": icon_replay,
+        "icon_lungs": icon_lungs, "bar_frame": bar_frame, "bar_fill": bar_fill,
+        "switch_on": lambda: switch(True), "switch_off": lambda: switch(False), "blood_splat": blood_splat,
     }
     for name, draw in files.items():
         draw().save(f"{out}/{name}.svg")

@@ -237,6 +237,18 @@ def live_report(browser):
     return browser.wait_for(browser.report, 10, "no report on request")
 
 
+def wait_for_state(browser, test, timeout, what):
+    """Asks for reports until one passes `test`; a loaded machine may be slow to get there."""
+    deadline = time.time() + timeout
+    while True:
+        report = live_report(browser)
+        if test(report):
+            return report
+        if time.time() > deadline:
+            raise AssertionError(f"{what} within {timeout} s; the last report: {json.dumps(report)[:400]}")
+        browser.pump(0.25)
+
+
 def check_pointer_walks(browser, base, seed):
     """A finger, then the mouse, taps play and drags the joystick right: the character walks right both ways."""
     failures = []
@@ -263,18 +275,22 @@ def check_pointer_walks(browser, base, seed):
                 browser.call("Input.dispatchMouseEvent", session=True, type=mouse_type, button="left",
                              buttons=0 if kind == "up" else 1, clickCount=1, **point)
 
-        start = live_report(browser)["player"]["x"]
+        start = wait_for_state(browser, lambda r: r.get("scene") == "GamePlay" and "player" in r, 60,
+                               "the play scene did not load")["player"]["x"]
+        browser.pump(0.5)
         press("down", at(800, 611))  # the play button
         browser.pump(0.1)
         press("up", at(800, 611))
-        browser.pump(1.5)
+        wait_for_state(browser, lambda r: not r["player"]["inputFrozen"], 30, f"{device}: play did not start the run")
         press("down", at(250, 600))  # the joystick, lower left
         for step in range(1, 11):
             press("move", at(250 + 20 * step, 600))
             browser.pump(0.03)
-        browser.pump(1.5)
+        try:
+            after = wait_for_state(browser, lambda r: r["player"]["x"] - start >= 1.0, 15, "no walk")
+        except AssertionError:
+            after = live_report(browser)
         press("up", at(450, 600))
-        after = live_report(browser)
         walked = after["player"]["x"] - start
         if os.environ.get("ROOMS_DEBUG"):
             print(json.dumps(after)[:1500])

@@ -51,13 +51,22 @@ struct BadScript {
     const char* text;
     int line;
     const char* says;
+    bool gameRules = false;  // known press names and a 1600x740 window
 };
+
+InputScriptRules GameRules() {
+    InputScriptRules rules;
+    rules.pressNames = {"play", "interact", "settings"};
+    rules.windowSize = {1600, 740};
+    return rules;
+}
 
 class InputScriptRefuses : public testing::TestWithParam<BadScript> {};
 
 TEST_P(InputScriptRefuses, TheFirstUnreadableLineWithItsNumber) {
     InputScriptError error;
-    EXPECT_FALSE(InputScript::Parse(GetParam().text, "run.txt", &error));
+    const InputScriptRules rules = GetParam().gameRules ? GameRules() : InputScriptRules{};
+    EXPECT_FALSE(InputScript::Parse(GetParam().text, "run.txt", &error, rules));
     EXPECT_EQ(error.line, GetParam().line);
     EXPECT_EQ(error.message.rfind("run.txt:" + std::to_string(GetParam().line) + ": ", 0), 0u) << error.message;
     EXPECT_NE(error.message.find(GetParam().says), std::string::npos) << error.message;
@@ -81,8 +90,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"PressTrailingWord", "at 10 press play now", 1, "unexpected \"now\""},
         BadScript{"TapOneNumber", "at 10 tap 800", 1, "expected \"at FRAME tap X Y\""},
         BadScript{"TapOutside", "at 10 tap -1 5", 1, "inside the window"},
-        BadScript{"UnknownKey", "at 10 key Escape\nat 11 key NoSuchKey", 2, "unknown key name \"NoSuchKey\""}),
+        BadScript{"UnknownKey", "at 10 key Escape\nat 11 key NoSuchKey", 2, "unknown key name \"NoSuchKey\""},
+        BadScript{"StickPastFloat", "at 80 stick 1e39 0 for 200", 1, "within -1 and 1"},
+        BadScript{"StickPastOne", "at 80 stick 0 -1.01 for 2", 1, "within -1 and 1"},
+        BadScript{"TapPastTheRightEdge", "at 1 tap 1600 10", 1, "inside the window (0 <= x < 1600", true},
+        BadScript{"TapBelowTheWindow", "at 1 tap 5 1e9", 1, "inside the window", true},
+        BadScript{"UnknownPress", "at 1 press play\nat 2 press jump", 2, "unknown button \"jump\"", true},
+        BadScript{"UnknownEvent", "at 10 event focus-lost\nat 11 event sleep", 2, "unknown event \"sleep\""},
+        BadScript{"EventWithoutName", "at 10 event", 1, "expected \"at FRAME event"}),
     [](const testing::TestParamInfo<BadScript>& info) { return info.param.name; });
+
+TEST(InputScriptLoad, AScriptWithinTheRulesReads) {
+    InputScriptError error;
+    EXPECT_TRUE(InputScript::Parse("at 1 press settings\nat 2 tap 1599 739\nat 3 stick -1 1 for 2", "run.txt", &error,
+                                   GameRules()))
+        << error.message;
+}
+
+TEST(InputScriptLoad, WhatIsNotASmallRegularFileIsRefusedWithoutReading) {
+    const char* cases[][2] = {
+        {"/dev/zero", "a device"}, {"/tmp", "a folder"}, {"/nonexistent/run.txt", "does not exist"}};
+    for (const auto& c : cases) {
+        InputScriptError error;
+        EXPECT_FALSE(InputScript::Load(c[0], &error)) << c[0];
+        EXPECT_EQ(error.line, 0);
+        EXPECT_NE(error.message.find(c[0]), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find(c[1]), std::string::npos) << error.message;
+    }
+}
 
 TEST(InputScriptLoad, AMissingFileIsAnErrorNamingIt) {
     InputScriptError error;
@@ -100,6 +135,28 @@ TEST(InputScriptStick, TheLatestStartedStickStepHoldsEachFrame) {
     };
     for (const auto& [frame, direction] : frames)
         EXPECT_EQ(script->StickAt(frame), direction) << "frame " << frame;
+}
+
+TEST(InputScriptEvent, NamesEachPlatformEvent) {
+    const struct {
+        const char* name;
+        AppLifecycle event;
+    } cases[] = {
+        {"focus-lost", AppLifecycle::FocusLost},
+        {"focus-gained", AppLifecycle::FocusGained},
+        {"background", AppLifecycle::Background},
+        {"foreground", AppLifecycle::Foreground},
+    };
+    for (const auto& c : cases) {
+        InputScriptError error;
+        const auto script = InputScript::Parse(std::string("at 7 event ") + c.name, "run.txt", &error);
+        ASSERT_TRUE(script) << error.message;
+        ASSERT_EQ(script->steps().size(), 1u);
+        EXPECT_EQ(script->steps()[0].kind, InputStep::Kind::Event);
+        EXPECT_EQ(script->steps()[0].event, c.event);
+        EXPECT_EQ(script->steps()[0].frame, 7);
+        EXPECT_STREQ(AppLifecycleName(c.event), c.name);
+    }
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(InputStage, AScriptReplaysEachStepOnItsExactFrame) {
     PointerProbe& target = scene.AddImage(canvas.gameObject(), "Target", {0, 0}).AddComponent<PointerProbe>();
     StickProbe& probe = scene.runtime.CreateObject("Probe").AddComponent<StickProbe>();
     const auto script = InputScript::Parse(
-        "at 2 stick 3 3 for 3\n"
+        "at 2 stick 1 1 for 3\n"
         "at 4 press play\n"
         "at 6 tap 800 370\n"
         "at 8 key Escape\n",

@@ -286,6 +286,16 @@ TEST_F(Particles, LoadingRefusesBadEmittersNamingTheFileAndField) {
         {R"({"sprite": "sprites/fx/missing"})", "sprite"},
         {R"({"sprite": null})", "sprite"},
         {R"({"simulationSpace": "Galaxy"})", "simulationSpace"},
+        // Values whose loops would never end: a cycle too long to count, too short to step over.
+        {R"({"duration": 2000000, "looping": true, "prewarm": true})", "duration"},
+        {R"({"duration": 1e-30})", "duration"},
+        {R"({"emissionRate": 1e12})", "emissionRate"},
+        {R"({"startDelay": 1e9})", "startDelay"},
+        {R"({"startLifetime": {"min": 1, "max": 1e9}})", "startLifetime"},
+        {R"({"bursts": [{"time": 0, "count": 2000000000}]})", "bursts"},
+        {R"({"duration": 1e39})", "duration"},
+        {R"({"gravity": [0, -1e39]})", "gravity"},
+        {R"({"maxParticles": 18446744073709551615})", "maxParticles"},
     };
     int n = 0;
     for (const BadEmitterCase& c : cases) {

@@ -55,6 +55,22 @@ const LoaderCase kCases[] = {
      {"field 'points'", "(item 1)"}},
     {"NotJson", R"({"name": "Root", )", {"prefabs/bad.json", "not valid JSON"}},
     {"SelfContaining", R"({"name": "Root", "children": [{"prefab": "bad"}]})", {"contains itself"}},
+    {"IntegerPastInt64",
+     R"({"name": "Root", "components": [{"type": "Linker", "count": 18446744073709551615}]})",
+     {"field 'count'", "number out of range: 18446744073709551615"}},
+    {"IntegerPastInt",
+     R"({"name": "Root", "components": [{"type": "Linker", "count": 2147483648}]})",
+     {"field 'count'", "number out of range: 2147483648"}},
+    {"FloatPastFloat",
+     R"({"name": "Root", "components": [{"type": "Linker", "speed": 1e39}]})",
+     {"field 'speed'", "number out of range"}},
+    {"FloatPastDouble",
+     R"({"name": "Root", "components": [{"type": "Linker", "speed": -1e999}]})",
+     {"prefabs/bad.json", "number overflow"}},
+    {"PositionNotFinite", R"({"name": "Root", "position": [1e39, 0]})", {"object 'Root'", "number out of range"}},
+    {"EventArgPastInt",
+     R"({"name": "Root", "components": [{"type": "Linker", "onPoke": [{"target": ".", "call": "Add", "arg": 9223372036854775807}]}]})",
+     {"field 'onPoke'", "number out of range"}},
 };
 
 }  // namespace
@@ -77,6 +93,46 @@ TEST_P(LoaderErrors, StopWithOneMessageNamingFileObjectAndField) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LoaderErrors, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Nesting no reader may recurse over: each is refused before the stack runs out.
+TEST(Loader, DeepNestingIsAContentErrorNamingTheFile) {
+    RegisterSceneTestTypes();
+    auto repeat = [](const std::string& part, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += part;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string prefab;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"children 40000 deep",
+         repeat(R"({"name": "n", "children": [)", 40000) + R"({"name": "leaf"})" + repeat("]}", 40000),
+         "nested deeper than"},
+        {"a list 100000 deep",
+         R"({"name": "Root", "components": [{"type": "Linker", "points": )" + repeat("[", 100000) +
+             repeat("]", 100000) + "}]}",
+         "nested deeper than"},
+        {"objects 80 deep within the text's limit",
+         repeat(R"({"name": "n", "children": [)", 80) + R"({"name": "leaf"})" + repeat("]}", 80),
+         "objects nested deeper than"},
+    };
+    for (const Case& c : cases) {
+        ContentFolder content;
+        content.Write("prefabs/deep.json", c.prefab);
+        eng::AssetLibrary assets(content.Root());
+        try {
+            assets.Prefab("prefabs/deep");
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const eng::LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("prefabs/deep.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
 
 TEST(Loader, PrefabInstancesTakeOverridesAndDefaultsComeFromTheMembers) {
     RegisterSceneTestTypes();

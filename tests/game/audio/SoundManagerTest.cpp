@@ -78,3 +78,39 @@ TEST_F(Sound, APlaylistOfOneClipKeepsItLooping) {
     sound->SetMusic(false);
     EXPECT_FALSE(sound->bgSource);
 }
+
+TEST_F(Sound, AOneClipPlaylistLoopsOnWithoutRestartingOrFading) {
+    ASSERT_FALSE(sound->bgClips.empty());
+    const eng::ClipAsset track = sound->bgClips[0];
+    const float length = float(track->length());
+    ASSERT_GT(length, 0);
+    const int before = eng::AudioDevice::Current().StartCount(track.name());
+    sound->PlayBGMusics({track});
+    game.Step(60);
+    ASSERT_TRUE(sound->bgSource);
+    bool dipped = false;  // the volume left its level once it had faded in
+    for (int frame = 0; frame < int(3.5f * length * 60); ++frame) {
+        game.Step();
+        dipped = dipped || sound->bgSource->volume < sound->maxMusicVolume;
+    }
+    EXPECT_EQ(eng::AudioDevice::Current().StartCount(track.name()), before + 1) << "started once, looping since";
+    EXPECT_FALSE(dipped);
+    EXPECT_TRUE(sound->bgSource->isPlaying());
+}
+
+// The music keeps a source of its own: a run set-up, which stops the pool's
+// looping effects, leaves it playing, and no effect is ever played on it.
+TEST_F(Sound, TheMusicHasASourceOfItsOwnOutsideThePool) {
+    sound->PlayBGMusics(sound->bgClips);
+    game.Step(90);
+    ASSERT_TRUE(sound->bgSource);
+    eng::AudioSource* music = sound->bgSource.get();
+    for (const auto& pooled : sound->asPool)
+        EXPECT_NE(pooled.get(), music);
+    game.gamePlay().SpawnFromStart();
+    game.Step();
+    EXPECT_TRUE(music->isPlaying()) << "a new run leaves the music on";
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NE(sound->PlaySfx(clip, 0, 0.8f, false), music);
+    EXPECT_EQ(music->group, eng::AudioGroup::Music);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/TempFolder.h"
 #include "game/core/GameCore.h"
@@ -95,21 +97,32 @@ TEST_F(MotionArc, ANewRunStopsWhatIsInTheAirAndClearsItAwayButNotTheCharacter) {
     EXPECT_TRUE(player.graphic) << "the character keeps its picture";
 }
 
-TEST_F(MotionArc, ALandingWaitsWhileTheCharacterLiesDeadAndHappensOnRevive) {
+TEST_F(MotionArc, ALandingWaitsWhileTheCharacterLiesDeadOrKnockedDownAndHappensOnRevive) {
+    struct Case {
+        const char* what;
+        std::function<void(Player&)> fell;
+    };
+    const Case cases[] = {
+        {"dead", [](Player& p) { p.Ded(EMonster::None); }},
+        {"knocked down", [](Player& p) { p.Fall2Pepsi(1); }},
+    };
     game.gamePlay().LetsGo();
     game.Step(10);
-    eng::Transform& key = NewObject({0, 0});
     Player& player = *game.gamePlay().player;
-    bool landed = false;
-    GameCore::JumpTo(key, {2, 0}, [&] { landed = true; });
-    game.Step(5);
-    player.Ded(EMonster::None);
-    game.Step(60);
-    EXPECT_EQ(key.position(), (eng::Vec3{2, 0, 0})) << "it comes down";
-    EXPECT_FALSE(landed) << "but sets nothing off for a dead character";
-    player.Revive();
-    game.Step(2);
-    EXPECT_TRUE(landed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Transform& key = NewObject({0, 0});
+        bool landed = false;
+        GameCore::JumpTo(key, {2, 0}, [&] { landed = true; });
+        game.Step(5);
+        c.fell(player);
+        game.Step(60);
+        EXPECT_EQ(key.position(), (eng::Vec3{2, 0, 0})) << "it comes down";
+        EXPECT_FALSE(landed) << "but sets nothing off for a character that is down";
+        player.Revive();
+        game.Step(2);
+        EXPECT_TRUE(landed);
+    }
 }
 
 TEST(Retention, CountsDistinctDaysFromTheFirstStart) {

@@ -198,3 +198,22 @@ TEST_F(FurnitureRules, AVitaminBottleHealsWhereverItIsTakenFrom) {
     player->GetHit(10, 1, EMonster::RoomMonster_Rush);
     EXPECT_TRUE(bottle.CanInteract());
 }
+
+TEST_F(FurnitureRules, TheGlintOfAnItemInTheOpenGoesWithTheItem) {
+    player->GetHit(10, 1, EMonster::RoomMonster_Rush);  // so the vitamin bottle is offered
+    for (const char* prefab :
+         {"prefabs/items/key", "prefabs/items/flashlight", "prefabs/items/coins", "prefabs/items/vitamin"}) {
+        SCOPED_TRACE(prefab);
+        eng::GameObject& object =
+            game.runtime().Instantiate(game.runtime().assets().Prefab(prefab), &room->gameObject());
+        object.transform().SetPosition({0.5f, -3.8f, 0});
+        VisibleItem& item = *object.GetComponent<VisibleItem>();
+        item.AutoScale(room);
+        ASSERT_TRUE(item.sparkle);
+        EXPECT_TRUE(item.sparkle->activeInHierarchy());
+        ASSERT_TRUE(item.CanInteract());
+        item.Interact();
+        EXPECT_FALSE(item.sparkle && item.sparkle->activeInHierarchy()) << "no glint where nothing lies";
+        game.Step(60);
+    }
+}

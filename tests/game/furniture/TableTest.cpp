@@ -121,7 +121,10 @@ TEST_F(Drawers, OnlyTheFirstEmptyDrawerLetsTheSpidersOut) {
     EXPECT_EQ(room->allMonsters.size(), 0u) << "no spider template: nothing comes out";
 
     const std::string spider = "monsters/lurker";
-    game.gamePlay().spiderPrefab.Set(&game.runtime().assets().Prefab("prefabs/" + spider), spider);
+    MonsterTemplate entry;
+    entry.monster = EMonster::Spider;
+    entry.prefab.Set(&game.runtime().assets().Prefab("prefabs/" + spider), spider);
+    game.gamePlay().monsterTemplates.push_back(entry);
     table->Interact();
     ASSERT_EQ(room->allMonsters.size(), 2u);
     for (const auto& m : room->allMonsters) {

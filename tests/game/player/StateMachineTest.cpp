@@ -254,3 +254,30 @@ TEST_F(CharacterStates, AScareDuringADoorWalkDoesNotCutTheWalkOff) {
     EXPECT_FALSE(player->goingThroughDoor);
     EXPECT_NEAR(player->pos.x, room1->leftDoorFrontAnchor()->position().x, 0.06f);
 }
+
+// A new run set up in the middle of a walk through a door starts afresh: no
+// room reached counts, and the stick waits for the play button.
+TEST_F(CharacterStates, ANewRunSetUpDuringADoorWalkStartsAfresh) {
+    GamePlay& g = game.gamePlay();
+    ASSERT_TRUE(g.CheckNextRoomSpawned(0));
+    Room* room0 = g.currentRoom.get();
+    Room* room1 = g.instantiatedRooms[1].get();
+    player->GoingThroughDoor(true);
+    player->ExitCurrentRoom(room1, room0->rightDoorBehindAnchor()->position().xy(),
+                            room1->leftDoorBehindAnchor()->position().xy(),
+                            room1->leftDoorFrontAnchor()->position().xy());
+    for (int i = 0; i < 600 && g.currentRoomId == 0; ++i)
+        game.Step();
+    ASSERT_EQ(player->highestRoomId, 1);
+    ASSERT_EQ(State(), "doorWalk") << "still walking in from the door";
+
+    g.SpawnFromStart();
+    game.Step(2);
+    EXPECT_EQ(State(), "idle");
+    EXPECT_EQ(player->highestRoomId, 0);
+    EXPECT_FALSE(stick->gameObject().activeSelf()) << "no stick before the play button";
+    EXPECT_TRUE(player->inputFrozen());
+    g.LetsGo();
+    EXPECT_TRUE(stick->gameObject().activeSelf());
+    EXPECT_FALSE(player->inputFrozen());
+}

@@ -63,7 +63,7 @@ TEST_F(Doors, WalkingIntoTheExitDoorTakesTheCharacterToTheNextRoom) {
     EXPECT_TRUE(room0->exitDoor->opened);
     EXPECT_FALSE(room0->exitDoor->plateObj->activeSelf()) << "the leaf stays open once passed";
     EXPECT_EQ(player->stateName(), std::string("idle"));
-    EXPECT_EQ(g->instantiatedRooms.size(), 4u) << "the next group was built on the way";
+    EXPECT_EQ(g->instantiatedRooms.size(), 1 + g->roomGroups[1].rooms.size()) << "the next group was built on the way";
 }
 
 TEST_F(Doors, ALockedDoorRefusesWithoutAKeyAndTakesOneFromTheHand) {

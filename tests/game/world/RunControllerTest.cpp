@@ -296,3 +296,25 @@ TEST(RunLayout, ASecondRunIsFixedByTheSeedAndDiffersFromTheFirst) {
     }
     EXPECT_TRUE(anyDiffers) << "a new run of the session gets a layout of its own";
 }
+
+// The offers of rooms 1 and 2 belong to the chain: a side room that happens
+// to carry the same number shows neither.
+TEST_F(RunController, EnteringATrapRoomNumberedOneOrTwoOpensNoPanel) {
+    GamePlay& g = game.gamePlay();
+    Room* trap = g.instantiatedTrapRooms[0].get();
+    ASSERT_TRUE(trap->isTrapRoom());
+    auto coinPanel = [&g] { return g.collectedCoinText->gameObject().parent(); };
+    coinPanel()->SetActive(false);
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        trap->roomId = id;
+        g.player->currentRoom = trap;
+        g.player->Entered();
+        EXPECT_FALSE(g.boosterUI->activeSelf());
+        EXPECT_FALSE(coinPanel()->activeSelf());
+    }
+    g.CheckNextRoomSpawned(0);
+    g.player->currentRoom = g.instantiatedRooms[1];
+    g.player->Entered();
+    EXPECT_TRUE(g.boosterUI->activeSelf()) << "room 1 of the chain still offers boosters";
+}

@@ -183,7 +183,7 @@ def walk_cycle(period, stride, lift, lean, bob, arm_swing, stance=0.62):
 # a foot is planted at the start of each stance: u = 0 (front) and 0.5 (back)
 walk = K.anim("walk", 1.6).sample(walk_cycle(1.6, 0.7, 0.12, -26, 0.05, 10), 24)
 walk.event("step", 0.0).event("step", 0.8)
-run = K.anim("run", 0.7).sample(walk_cycle(0.7, 1.3, 0.26, -42, 0.09, 34, stance=0.5), 16)
+run = K.anim("run", 0.7).sample(walk_cycle(0.7, 0.86, 0.22, -42, 0.09, 34, stance=0.5), 16)
 run.event("step", 0.0).event("step", 0.35)
 
 
@@ -225,8 +225,8 @@ attack()
 
 INFO = """Pivot: feet (root on the floor). Size: about 1.9 wide by 3.5 high standing (hunched); arms reach 1 unit ahead.
 Facing: +x at scale 1.
-Animations: `idle` loops (listening; its state plays it at speed 0.6), `walk` loops (wandering, `walkAnim`, ground speed about 0.45 units/s at speed 1),
-`run` loops (`runAnim`, about 1.9 units/s), `attack` once (`attackAnim`: a spring for the leap, the first "hit" at 0.4 s knocks the character down,
+Animations: `idle` loops (listening; its state plays it at speed 0.6), `walk` loops (wandering, `walkAnim`, ground speed about 0.85 units/s at speed 1),
+`run` loops (`runAnim`, about 3 units/s), `attack` once (`attackAnim`: a spring for the leap, the first "hit" at 0.4 s knocks the character down,
 four more blows, the sixth "hit" at 2.6 s kills; ends with a roar held to 3.6 s).
 Events: "step" at each footfall of `walk` and `run`; "hit" six times in `attack`.
 Extra: `content/sprites/monsters/figure/ripple.svg` (2 x 0.8 units, white, centred): the heard-noise ripple's sprite, to be tinted and scaled by the effect.

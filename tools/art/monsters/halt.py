@@ -117,6 +117,7 @@ def drift(u, reach=1.0):
     }
 
 
+K.rest = "run"   # it has no idle
 K.anim("run", 2.0).sample(drift, 16)
 
 

@@ -74,18 +74,32 @@ class Anim:
         self.events.append({"name": name, "time": r(t)})
         return self
 
-    def to_json(self):
+    def first_pose(self):
+        keys = sorted(self.keys, key=lambda k: k[0])
+        return keys[0][1] if keys else {}
+
+    def to_json(self, rest=None):
+        """rest: the pose baked into the bones' setup; keys are written
+        relative to it (the engine adds rotations and moves to the setup
+        and multiplies scales)."""
+        rest = rest or {}
         keys = sorted(self.keys, key=lambda k: k[0])
         bones = {}
         channels = {}
+
+        def note(b, v):
+            ch = channels.setdefault(b, set())
+            if "rot" in v: ch.add("rotate")
+            if "x" in v or "y" in v: ch.add("translate")
+            if "sx" in v or "sy" in v: ch.add("scale")
         for _, pose, _ in keys:
             for b, v in pose.items():
-                ch = channels.setdefault(b, set())
-                if "rot" in v: ch.add("rotate")
-                if "x" in v or "y" in v: ch.add("translate")
-                if "sx" in v or "sy" in v: ch.add("scale")
+                note(b, v)
+        for b, v in rest.items():   # what the setup now holds must be undone where this animation leaves it
+            note(b, v)
         for b in channels:
             tl = {}
+            rb = rest.get(b, {})
             for ch in ("rotate", "translate", "scale"):
                 if ch not in channels[b]:
                     continue
@@ -93,14 +107,18 @@ class Anim:
                 for t, pose, curve in keys:
                     v = pose.get(b, {})
                     if ch == "rotate":
-                        k = {"time": t, "angle": r(v.get("rot", 0), 2)}
+                        k = {"time": t, "angle": r(v.get("rot", 0) - rb.get("rot", 0), 2)}
                     elif ch == "translate":
-                        k = {"time": t, "x": r(v.get("x", 0)), "y": r(v.get("y", 0))}
+                        k = {"time": t, "x": r(v.get("x", 0) - rb.get("x", 0)), "y": r(v.get("y", 0) - rb.get("y", 0))}
                     else:
-                        k = {"time": t, "x": r(v.get("sx", 1)), "y": r(v.get("sy", 1))}
+                        k = {"time": t, "x": r(v.get("sx", 1) / rb.get("sx", 1)), "y": r(v.get("sy", 1) / rb.get("sy", 1))}
                     if curve != "linear":
                         k["curve"] = curve
                     out.append(k)
+                if not out:
+                    out = [{"time": 0, "angle": r(-rb.get("rot", 0), 2)}] if ch == "rotate" else \
+                          [{"time": 0, "x": r(-rb.get("x", 0)), "y": r(-rb.get("y", 0))}] if ch == "translate" else \
+                          [{"time": 0, "x": r(1 / rb.get("sx", 1)), "y": r(1 / rb.get("sy", 1))}]
                 tl[ch] = prune(out)
             bones[b] = tl
         j = {"duration": r(self.duration)}
@@ -141,6 +159,10 @@ class Kind:
         self.atts = {}
         self.anims = {}
         self.extra = {}   # sprite name -> Part, drawn but not attached
+        # The setup pose is this animation's first pose, so that a skeleton
+        # shown before any animation plays stands in it rather than in the
+        # bare rig.
+        self.rest = "idle"
 
     def part(self, name, bbox, extra=False):
         def deco(fn):
@@ -167,9 +189,17 @@ class Kind:
     def sprite_path(self, part):
         return f"sprites/monsters/{self.name}/{part}"
 
+    def rest_pose(self):
+        a = self.anims.get(self.rest) if self.rest else None
+        return a.first_pose() if a else {}
+
     def skeleton_json(self):
+        rest = self.rest_pose()
         bones = []
         for name, parent, x, y, rot, length, sx, sy in self.bones:
+            p = rest.get(name, {})
+            x, y, rot = x + p.get("x", 0), y + p.get("y", 0), rot + p.get("rot", 0)
+            sx, sy = sx * p.get("sx", 1), sy * p.get("sy", 1)
             b = {"name": name}
             if parent: b["parent"] = parent
             if x: b["x"] = r(x)
@@ -195,7 +225,7 @@ class Kind:
             s = {"name": name, "bone": bone, "attachment": att}
             if color is not None: s["color"] = [r(c, 3) for c in color]
             slots.append(s)
-        anims = {n: a.to_json() for n, a in self.anims.items()}
+        anims = {n: a.to_json(rest) for n, a in self.anims.items()}
         return {"bones": bones, "attachments": atts, "slots": slots, "animations": anims}
 
     def write(self, root):

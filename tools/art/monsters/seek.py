@@ -164,8 +164,8 @@ K.anim("idle", 2.6).sample(idle, 20)
 
 def run(u):
     w = 2 * math.pi * u
-    fx, fy = gait(u, 0.0, 1.4, 0.3, B.sole, 0.48)
-    bx, by = gait(u, 0.5, 1.4, 0.3, B.sole, 0.48)
+    fx, fy = gait(u, 0.0, 0.84, 0.26, B.sole, 0.48)
+    bx, by = gait(u, 0.5, 0.84, 0.26, B.sole, 0.48)
     sw = math.sin(w)
     p = merge(body(lean=-30, neck=24 + 5 * math.sin(2 * w), arms=(-20 - 40 * sw, 30 + 20 * max(0, sw), -20 + 40 * sw, 30 + 20 * max(0, -sw)),
                    hand=10),
@@ -275,7 +275,7 @@ ALL = [K, BOLT]
 INFO = """Pivot: feet (root on the floor). Size: about 2 wide by 3.2 high standing; the puddle of `appear` is 3.7 wide.
 Facing: +x at scale 1.
 Animations: `appear` once (`appearAnim`, played at speed 0.7: it rises out of a tar puddle, 2.86 s at that speed), `idle` loops,
-`run` loops (`runAnim`, ground speed about 2.4 units/s at speed 1), `attack` once (`attackAnim`: the arm comes down at 0.34 s, as the bolt falls).
+`run` loops (`runAnim`, ground speed about 3.5 units/s at speed 1), `attack` once (`attackAnim`: the arm comes down at 0.34 s, as the bolt falls).
 Events: "step" at each footfall of `run`.
 Bolt: a second skeleton `content/skeletons/seek_bolt.json` (sprites in `content/sprites/monsters/seek_bolt/`), pivot at the floor point where it strikes,
 10 units tall (it falls from far above the room's top), with the animation `bolt` (0.8 s, not looping): a red mark, the strike from 0.02 s

@@ -5,7 +5,7 @@ import math, random
 from mlib import Kind, OUT, EASE, EASE_OUT, EASE_IN, limb_path, glow_eye, shade, mix, fmt, lib, leg_ik, merge
 
 K = Kind("spider")
-CHIT, CHIT_L, CHIT_D = "#2a1d18", "#5c4236", "#0c0806"
+CHIT, CHIT_L, CHIT_D = "#3a2820", "#7a5846", "#120c09"
 RED = "#ff3020"
 L1, L2 = 0.46, 0.56
 BODY_Y = 0.32

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace eng {
+
+void RegisterNavTypes();
+
+}  // namespace eng

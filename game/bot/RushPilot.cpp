@@ -1,0 +1,28 @@
+#include "game/bot/RushPilot.h"
+
+#include "game/bot/Autopilot.h"
+#include "game/furniture/HideCabinet.h"
+#include "game/player/Player.h"
+#include "game/world/GamePlay.h"
+#include "game/world/Room.h"
+
+bool RushPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Room& room) {
+    if (bot.IsPassive(EMonster::RoomMonster_Rush)) return false;
+    const ThreatSoundTable* table = gamePlay.data().threatSounds.get();
+    if (!table) return false;
+    heard_.reserve(16);
+    ThreatHearing::Listen(*table, heard_);
+    for (const HeardThreat& heard : heard_) {
+        if (heard.sound->monster == EMonster::RoomMonster_Rush) lastWarning_ = bot.frame();
+    }
+    if (bot.frame() - lastWarning_ > kCalmFrames) return false;
+    if (player.hidden) {
+        if (Autopilot::OutOfBreath(room)) return false;
+        bot.Steer({0, 0});
+        return true;
+    }
+    HideCabinet* cabinet = Autopilot::NearestFreeCabinet(room, player);
+    if (!cabinet) return false;
+    bot.TakeWhenOffered(gamePlay, player, room, *cabinet);
+    return true;
+}

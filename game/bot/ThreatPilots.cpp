@@ -1,0 +1,9 @@
+#include "game/bot/ThreatPilots.h"
+
+#include "game/bot/RushPilot.h"
+
+std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {
+    std::vector<std::unique_ptr<ThreatPilot>> pilots;
+    pilots.push_back(std::make_unique<RushPilot>());
+    return pilots;
+}

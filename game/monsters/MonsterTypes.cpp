@@ -1,0 +1,21 @@
+#include "game/monsters/MonsterTypes.h"
+
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/monsters/Monster.h"
+#include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/figure/Figure.h"
+#include "game/monsters/rush/Rush.h"
+#include "game/monsters/seek/SeekMon.h"
+
+void RegisterMonsterTypes() {
+    using eng::RegisterComponent;
+    RegisterComponent<Monster>("Monster");
+    RegisterComponent<MonsterStateMachine>("MonsterStateMachine");
+    eng::AssetLibrary::RegisterDataType<MonsterData>("MonsterData");
+
+    // The kinds, one line each.
+    RegisterComponent<Rush>("Rush");
+    RegisterComponent<Figure>("Figure");
+    RegisterComponent<SeekMon>("SeekMon");
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the monster framework and every kind: one line per kind.
+void RegisterMonsterTypes();
