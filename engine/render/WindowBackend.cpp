@@ -38,8 +38,10 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool ownWindowSize = options.windowSize.x > 0 && options.windowSize.y > 0;
+    const Vec2Int windowSize = ownWindowSize ? options.windowSize : options.size;
     backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.size.x, options.size.y, flags);
+                                        windowSize.x, windowSize.y, flags);
     if (!backend->window_) return fail("cannot create the window");
 
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -47,7 +49,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer_) return fail("cannot create a renderer for the window");
 
-    backend->pixelScale_ = PixelScaleOf(backend->window_, backend->renderer_);
+    // A picture sized in window points is drawn in the drawable's pixels.
+    if (!ownWindowSize) backend->pixelScale_ = PixelScaleOf(backend->window_, backend->renderer_);
     backend->logicalSize_ = backend->Scaled(options.size);
     SDL_RenderSetLogicalSize(backend->renderer_, backend->logicalSize_.x, backend->logicalSize_.y);
     SDL_SetRenderDrawBlendMode(backend->renderer_, SDL_BLENDMODE_BLEND);

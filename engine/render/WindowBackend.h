@@ -10,6 +10,9 @@ struct WindowOptions {
     std::string title = "Game";
     Vec2Int size = {1600, 740};
     bool fullscreen = false;  // fullscreen at the desktop's resolution
+    // The window's own size when it differs from the picture's (a browser
+    // page): the picture keeps `size` and is letterboxed into the window.
+    Vec2Int windowSize{0, 0};
 };
 
 // A real, resizable SDL window. The picture keeps its shape and its logical

@@ -70,11 +70,17 @@ void SaveWriter::WriteOne(const std::string& path, const std::string& bytes, std
     writing_ = false;
     if (written) {
         reported_.erase(path);
+        if (onCommitted_) onCommitted_(path);
         return;
     }
     ++failures_;
     if (!reported_[path]) Log::Warn("not saved: " + error);
     reported_[path] = true;
+}
+
+void SaveWriter::SetOnCommitted(std::function<void(const std::string& path)> onCommitted) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    onCommitted_ = std::move(onCommitted);
 }
 
 void SaveWriter::Run() {

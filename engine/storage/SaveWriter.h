@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -41,6 +42,10 @@ public:
     // Writes that failed since the start, for the tests and the report.
     int failures() const;
 
+    // Called after each file is safely in place, on the thread that wrote
+    // it: the browser copies its files to persistent storage then.
+    void SetOnCommitted(std::function<void(const std::string& path)> onCommitted);
+
 private:
     void WriteWaiting(std::unique_lock<std::mutex>& lock);
     void WriteOne(const std::string& path, const std::string& bytes, std::unique_lock<std::mutex>& lock);
@@ -54,6 +59,7 @@ private:
     bool stopping_ = false;
     int failures_ = 0;
     std::map<std::string, bool> reported_;  // a failing file warns once
+    std::function<void(const std::string& path)> onCommitted_;
     bool threaded_;
 #if !defined(__EMSCRIPTEN__)
     std::thread worker_;

@@ -148,7 +148,7 @@ bool Scheduler::IsDue(size_t index, const Time& time) {
 void Scheduler::Resume(size_t index) {
     Entry& entry = entries_[index];
     entry.resuming = true;
-    const Sequence::Handle leaf = entry.root.promise().leaf();
+    Sequence::Handle leaf = entry.root.promise().leaf();  // libc++ 13: resume is not const
     ++busy_;
     leaf.resume();
     --busy_;
@@ -177,7 +177,7 @@ void Scheduler::StopAt(size_t index) {
 
 void Scheduler::Finish(size_t index) {
     Entry& entry = entries_[index];
-    const Sequence::Handle root = std::exchange(entry.root, nullptr);
+    Sequence::Handle root = std::exchange(entry.root, nullptr);  // libc++ 13: destroy is not const
     entry.stopRequested = false;
     ++busy_;
     root.destroy();  // runs the locals' destructors, which may start or stop sequences

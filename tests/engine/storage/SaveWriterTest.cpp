@@ -59,6 +59,26 @@ TEST(SaveWriter, AFailingWriteWarnsOncePerFileAndTheNextGoodOneLands) {
     Log::SetEcho(true);
 }
 
+TEST(SaveWriter, TellsOfEachFileOnlyOnceItIsInPlace) {
+    for (const bool threaded : {true, false}) {
+        TempFolder folder;
+        folder.Write("plain", "x");
+        std::vector<std::string> committed;
+        std::vector<std::string> onDiskWhenTold;
+        SaveWriter writer(threaded);
+        writer.SetOnCommitted([&](const std::string& path) {
+            committed.push_back(path);
+            onDiskWhenTold.push_back(folder.Read("coins"));
+        });
+        writer.Submit(folder.File("coins"), "7");
+        writer.Submit(folder.File("plain/a"), "fails: plain is a file");
+        writer.Pump();
+        writer.Flush();
+        EXPECT_EQ(committed, (std::vector<std::string>{folder.File("coins")})) << "threaded " << threaded;
+        EXPECT_EQ(onDiskWhenTold, (std::vector<std::string>{"7"})) << "threaded " << threaded;
+    }
+}
+
 TEST(Storage, ASecondGameOnTheSameFolderPlaysWithoutSavingAndSaysSo) {
     Log::SetEcho(false);
     Log::Clear();

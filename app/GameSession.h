@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/FrameStats.h"
+
+namespace eng {
+class AudioDevice;
+class EngineSystems;
+class Executor;
+class RenderBackend;
+class RenderSystem;
+class Runtime;
+class WindowBackend;
+}  // namespace eng
+class Autopilot;
+
+// One start of the game, frame by frame, so the desktop can loop over it
+// and the browser can call it from its frame callback.
+class GameSession {
+public:
+    explicit GameSession(Options options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Opens the platform and loads the first scene: 0, or the exit status.
+    int Start();
+    // One frame; false once the game is over (frames done, window closed, failed).
+    bool Frame();
+    // Writes the report, closes everything; the exit status. Safe to call twice.
+    int Finish();
+
+    // The report of the state now, as JSON.
+    std::string Report();
+    const Options& options() const { return options_; }
+    eng::Runtime* runtime() { return runtime_.get(); }
+    int framesRun() const { return framesRun_; }
+
+private:
+    Options options_;
+    std::unique_ptr<eng::RenderBackend> backend_;
+    eng::WindowBackend* window_ = nullptr;
+    std::unique_ptr<eng::AudioDevice> audio_;
+    std::unique_ptr<eng::Executor> executor_;
+    std::unique_ptr<eng::Runtime> runtime_;
+    std::unique_ptr<eng::EngineSystems> systems_;
+    std::unique_ptr<eng::RenderSystem> renderSystem_;
+    std::unique_ptr<Autopilot> autopilot_;
+    bool windowed_ = false;
+    bool finished_ = false;
+    int framesRun_ = 0;
+    int status_ = 0;
+    uint64_t last_ = 0;
+    eng::FrameStats frameStats_;
+};

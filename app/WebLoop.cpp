@@ -1,0 +1,103 @@
+#include "app/WebLoop.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "app/GameSession.h"
+#include "engine/scene/Runtime.h"
+#include "engine/storage/Storage.h"
+
+namespace {
+
+// Budget of one callback for a fixed-step run, which need not wait for the screen.
+constexpr double kFixedStepBudgetMs = 12.0;
+
+std::unique_ptr<GameSession>& Current() {
+    static std::unique_ptr<GameSession> session;
+    return session;
+}
+
+// Copies the data folder to IndexedDB; one copy at a time, one more queued
+// when saves land while a copy runs (the page's rooms_sync does that).
+void PersistSaves() {
+    EM_ASM({
+        if (Module.roomsSync) Module.roomsSync();
+    });
+}
+
+double& FirstFrameAt() {
+    static double at = 0;
+    return at;
+}
+
+void PrintReport(GameSession& session) {
+    const nlohmann::json report = nlohmann::json::parse(session.Report(), nullptr, false);
+    std::printf("%s\n", report.dump().c_str());
+    std::fflush(stdout);
+}
+
+void End(GameSession& session) {
+    emscripten_cancel_main_loop();
+    PrintReport(session);
+    const int status = session.Finish();
+    PersistSaves();
+    EM_ASM(
+        {
+            if (Module.onGameEnded) Module.onGameEnded($0, $1, $2);
+        },
+        status, emscripten_get_now() - FirstFrameAt(), session.framesRun());
+    Current().reset();
+}
+
+void Tick() {
+    GameSession* session = Current().get();
+    if (!session) return;
+    const bool fixedStep = session->options().headless || !session->options().screenshot.empty();
+    const double start = emscripten_get_now();
+    bool more = true;
+    do {
+        more = session->Frame();
+        if (session->framesRun() == 1) {
+            FirstFrameAt() = emscripten_get_now();
+            EM_ASM({
+                if (Module.onFirstFrame) Module.onFirstFrame();
+            });
+        }
+    } while (more && fixedStep && emscripten_get_now() - start < kFixedStepBudgetMs);
+    if (!more) End(*session);
+}
+
+}  // namespace
+
+// The page's (and a test's) way to read the state of a game that runs on.
+extern "C" EMSCRIPTEN_KEEPALIVE void rooms_report() {
+    if (GameSession* session = Current().get()) PrintReport(*session);
+}
+
+void WebLoop::Run(std::unique_ptr<GameSession> session) {
+    if (eng::Runtime* runtime = session->runtime())
+        runtime->storage().writer().SetOnCommitted([](const std::string&) { PersistSaves(); });
+    const bool fixedStep = session->options().headless || !session->options().screenshot.empty();
+    Current() = std::move(session);
+    // Without a screen to wait for, timers run the frames as fast as they go.
+    emscripten_set_main_loop(Tick, 0, 0);
+    if (fixedStep) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 0);
+}
+
+eng::Vec2Int WebLoop::PageSize() {
+    return {EM_ASM_INT({ return window.innerWidth; }), EM_ASM_INT({ return window.innerHeight; })};
+}
+
+#else
+
+void WebLoop::Run(std::unique_ptr<GameSession>) {}
+
+eng::Vec2Int WebLoop::PageSize() {
+    return {0, 0};
+}
+
+#endif

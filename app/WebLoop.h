@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Math.h"
+
+class GameSession;
+
+// The browser build's main loop: the page's frame callback runs one frame
+// (a fixed-step run, several), the services' queue is drained between
+// frames, each committed save is copied to the browser's persistent
+// storage, and the report goes to the console as one JSON line at the end.
+class WebLoop {
+public:
+    static void Run(std::unique_ptr<GameSession> session);
+    // The browser window's size in CSS pixels; zero outside the browser.
+    static eng::Vec2Int PageSize();
+};

@@ -1,0 +1,57 @@
+# The browser build: SDL libraries built from Debian's sources for emscripten
+# (tools/web/deps.sh), the header-only libraries from the host's include
+# folder, and the page around the game's .js and .wasm.
+
+# Exceptions carry load errors and flag errors; Debian's emscripten ships the
+# JavaScript-based variant of the C++ runtime for them. The sequences'
+# coroutines hand over to each other with tail calls.
+add_compile_options(-fexceptions -mtail-call)
+add_link_options(-fexceptions -mtail-call)
+
+find_package(SDL2 CONFIG REQUIRED)
+# SDL2_image's config asks for libjpeg and libpng even with the stb backend.
+add_library(JPEG::JPEG INTERFACE IMPORTED)
+add_library(PNG::PNG INTERFACE IMPORTED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+
+# The web libraries under the names the desktop build links against.
+foreach(lib SDL2 SDL2_image SDL2_ttf SDL2_mixer)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} INTERFACE IMPORTED)
+    set_target_properties(${lib}::${lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${lib}::${lib}-static)
+  endif()
+endforeach()
+
+# Header-only libraries: only their own folders, never the host's whole /usr/include.
+set(WEB_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${WEB_HOST_HEADERS})
+foreach(dir nlohmann CLI)
+  if(NOT EXISTS /usr/include/${dir})
+    message(FATAL_ERROR "/usr/include/${dir} is missing: install the Debian packages of tools/deps.sh")
+  endif()
+  file(CREATE_LINK /usr/include/${dir} ${WEB_HOST_HEADERS}/${dir} SYMBOLIC)
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${WEB_HOST_HEADERS})
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${WEB_HOST_HEADERS})
+
+# The served folder holds the page and nothing of the build's own files.
+set(WEB_OUTPUT_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page is written")
+
+# The game as a page: rooms.js and rooms.wasm, the content packaged as
+# rooms.data, and our own index.html.
+function(web_game_page target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_OUTPUT_DIR})
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
+    --js-library=${CMAKE_SOURCE_DIR}/tools/web/sdl2_web_deps.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=sdl2_web_deps
+    --preload-file ${CMAKE_SOURCE_DIR}/content@/content)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/sdl2_web_deps.js)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/index.html ${WEB_OUTPUT_DIR}/index.html)
+endfunction()

@@ -1,0 +1,380 @@
+#!/usr/bin/env python3
+"""Plays the browser build in headless Chromium and checks what a player would.
+
+Serves build/web on a free local port, drives Chromium through its DevTools
+protocol over a pipe (no packages beyond Python's own), and checks:
+  - the autopilot plays a whole run to victory from the URL, and the report
+    it prints to the console as one JSON line says so;
+  - a reload keeps the coins that run saved (the browser's persistent storage);
+  - a screenshot of the first room is not blank.
+It also prints the figures the README quotes (sizes, time to the first room,
+frame time). Exits 0 when every check passes.
+
+Usage: browser_test.py WEB_DIR [--seed N] [--figures-only]
+"""
+import argparse
+import base64
+import functools
+import gzip
+import http.server
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+RUN_FRAMES = 6000  # the desktop tests' budget for a whole run
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+def serve(folder):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def chromium_binary():
+    for name in ("chromium", "chromium-browser", "google-chrome"):
+        path = shutil.which(name)
+        if path:
+            return path
+    sys.exit("no chromium found: install Debian's chromium package")
+
+
+class Browser:
+    """Chromium with --remote-debugging-pipe: NUL-terminated JSON on fds 3 and 4."""
+
+    def __init__(self, profile):
+        to_chrome_r, self.to_chrome = os.pipe()
+        self.from_chrome, from_chrome_w = os.pipe()
+        args = [chromium_binary(), "--headless", "--remote-debugging-pipe", "--user-data-dir=" + profile,
+                "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
+                "--no-first-run", "--no-default-browser-check", "--disable-background-timer-throttling",
+                "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows",
+                "--window-size=1600,740", "about:blank"]
+        if os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
+
+        def wire():
+            os.dup2(to_chrome_r, 3)
+            os.dup2(from_chrome_w, 4)
+
+        self.process = subprocess.Popen(args, pass_fds=(3, 4), preexec_fn=wire, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        os.close(to_chrome_r)
+        os.close(from_chrome_w)
+        self.buffer = b""
+        self.next_id = 0
+        self.events = []
+        self.console = []
+        targets = self.call("Target.getTargets")["targetInfos"]
+        page = next(t for t in targets if t["type"] == "page")
+        self.session = self.call("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
+        self.call("Runtime.enable", session=True)
+        self.call("Page.enable", session=True)
+
+    def close(self):
+        try:
+            self.call("Browser.close", timeout=5)
+        except Exception:
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.to_chrome)
+        os.close(self.from_chrome)
+
+    def _read_message(self, deadline):
+        while b"\0" not in self.buffer:
+            if time.time() > deadline:
+                raise TimeoutError("the browser did not answer in time")
+            import select
+            ready, _, _ = select.select([self.from_chrome], [], [], 0.5)
+            if ready:
+                chunk = os.read(self.from_chrome, 1 << 20)
+                if not chunk:
+                    raise RuntimeError("the browser closed its pipe")
+                self.buffer += chunk
+        message, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def _note(self, message):
+        if message.get("method") == "Runtime.consoleAPICalled":
+            parts = [str(a.get("value", a.get("description", ""))) for a in message["params"]["args"]]
+            self.console.append(" ".join(parts))
+        elif message.get("method") == "Runtime.exceptionThrown":
+            details = message["params"]["exceptionDetails"]
+            self.console.append("exception: " + details.get("exception", {}).get("description", details["text"]))
+        elif "method" in message:
+            self.events.append(message)
+
+    def call(self, method, session=False, timeout=30, **params):
+        self.next_id += 1
+        request = {"id": self.next_id, "method": method, "params": params}
+        if session:
+            request["sessionId"] = self.session
+        os.write(self.to_chrome, json.dumps(request).encode() + b"\0")
+        deadline = time.time() + timeout
+        while True:
+            message = self._read_message(deadline)
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(method + ": " + message["error"]["message"])
+                return message["result"]
+            self._note(message)
+
+    def pump(self, seconds):
+        """Reads events for a while."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            try:
+                self._note(self._read_message(deadline))
+            except TimeoutError:
+                return
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", session=True, expression=expression, returnByValue=True)
+        return result["result"].get("value")
+
+    def open(self, url):
+        self.console.clear()
+        self.call("Page.navigate", session=True, url=url)
+
+    def wait_for(self, predicate, timeout, what):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = predicate()
+            if found:
+                return found
+            self.pump(0.25)
+        tail = "\n  ".join(self.console[-15:])
+        raise AssertionError(f"{what} within {timeout} s; the console said:\n  {tail}")
+
+    def report(self):
+        for line in self.console:
+            if line.startswith("{") and line.endswith("}"):
+                try:
+                    return json.loads(line)
+                except ValueError:
+                    continue
+        return None
+
+
+def png_pixels(data):
+    """(width, height, rows of RGBA bytes) of an 8-bit RGB(A) PNG."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat, width, height, kind = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, tag = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if tag == b"IHDR":
+            width, height, depth, kind = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and kind in (2, 6), "unexpected PNG format"
+        elif tag == b"IDAT":
+            idat += body
+        pos += 12 + length
+    channels = 4 if kind == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        filter_type = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if filter_type == 1:
+                line[i] = (line[i] + left) & 255
+            elif filter_type == 2:
+                line[i] = (line[i] + up) & 255
+            elif filter_type == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif filter_type == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line))
+        previous = line
+    return width, height, channels, rows
+
+
+def picture_variety(png):
+    """Distinct colours among a grid of samples, and the share of samples that are not near-black."""
+    width, height, channels, rows = png_pixels(png)
+    colours, lit, samples = set(), 0, 0
+    for y in range(0, height, max(1, height // 60)):
+        row = rows[y]
+        for x in range(0, width, max(1, width // 100)):
+            r, g, b = row[x * channels:x * channels + 3]
+            colours.add((r // 8, g // 8, b // 8))
+            lit += 1 if r + g + b > 45 else 0
+            samples += 1
+    return len(colours), lit / max(1, samples)
+
+
+def live_report(browser):
+    """The report of a game that runs on, printed on request."""
+    browser.console.clear()
+    browser.evaluate("Module._rooms_report()")
+    return browser.wait_for(browser.report, 10, "no report on request")
+
+
+def wait_for_state(browser, test, timeout, what):
+    """Asks for reports until one passes `test`; a loaded machine may be slow to get there."""
+    deadline = time.time() + timeout
+    while True:
+        report = live_report(browser)
+        if test(report):
+            return report
+        if time.time() > deadline:
+            raise AssertionError(f"{what} within {timeout} s; the last report: {json.dumps(report)[:400]}")
+        browser.pump(0.25)
+
+
+def check_pointer_walks(browser, base, seed):
+    """A finger, then the mouse, taps play and drags the joystick right: the character walks right both ways."""
+    failures = []
+    for device in ("touch", "mouse"):
+        browser.open(f"{base}?seed={seed}")
+        browser.wait_for(lambda: browser.evaluate("window.roomsFirstFrameMs"), 60, "no first frame")
+        browser.pump(1.0)
+        width, height = browser.evaluate("[window.innerWidth, window.innerHeight]")
+        scale = min(width / 1600, height / 740)
+        left, top = (width - 1600 * scale) / 2, (height - 740 * scale) / 2
+
+        def at(x, y):
+            return {"x": left + x * scale, "y": top + y * scale}
+
+        def press(kind, point):
+            if device == "touch":
+                touch_type = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}[kind]
+                points = [] if kind == "up" else [dict(point, id=1)]
+                browser.call("Input.dispatchTouchEvent", session=True, type=touch_type, touchPoints=points)
+            else:
+                if kind == "down":  # a real mouse arrives before it presses; SDL clicks where it last moved
+                    browser.call("Input.dispatchMouseEvent", session=True, type="mouseMoved", buttons=0, **point)
+                mouse_type = {"down": "mousePressed", "move": "mouseMoved", "up": "mouseReleased"}[kind]
+                browser.call("Input.dispatchMouseEvent", session=True, type=mouse_type, button="left",
+                             buttons=0 if kind == "up" else 1, clickCount=1, **point)
+
+        start = wait_for_state(browser, lambda r: r.get("scene") == "GamePlay" and "player" in r, 60,
+                               "the play scene did not load")["player"]["x"]
+        browser.pump(0.5)
+        press("down", at(800, 611))  # the play button
+        browser.pump(0.1)
+        press("up", at(800, 611))
+        wait_for_state(browser, lambda r: not r["player"]["inputFrozen"], 30, f"{device}: play did not start the run")
+        press("down", at(250, 600))  # the joystick, lower left
+        for step in range(1, 11):
+            press("move", at(250 + 20 * step, 600))
+            browser.pump(0.03)
+        try:
+            after = wait_for_state(browser, lambda r: r["player"]["x"] - start >= 1.0, 15, "no walk")
+        except AssertionError:
+            after = live_report(browser)
+        press("up", at(450, 600))
+        walked = after["player"]["x"] - start
+        if os.environ.get("ROOMS_DEBUG"):
+            print(json.dumps(after)[:1500])
+        print(f"{device}: play tapped and the joystick dragged right; the character walked {walked:.2f} units")
+        if walked < 1.0:
+            failures.append(f"{device}: the character did not walk right ({walked:.2f} units)")
+    return failures
+
+
+def gzipped_size(path):
+    with open(path, "rb") as f:
+        return len(gzip.compress(f.read(), 9))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("web_dir")
+    parser.add_argument("--seed", type=int, action="append")
+    parser.add_argument("--shot", default="", help="also keep the first room's screenshot here")
+    options = parser.parse_args()
+    seeds = options.seed or [1]
+
+    server = serve(options.web_dir)
+    base = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    profile = tempfile.mkdtemp(prefix="rooms-browser-")
+    failures = []
+    browser = Browser(profile)
+    try:
+        # A whole run by the autopilot, fixed steps, as on the desktop.
+        for seed in seeds:
+            started = time.time()
+            browser.open(f"{base}?seed={seed}&autopilot&headless&frames={RUN_FRAMES}")
+            report = browser.wait_for(browser.report, 240, f"no report from the autopilot run (seed {seed})")
+            seconds = time.time() - started
+            print(f"seed {seed}: victory {report.get('victory')}, doors {report.get('doorsPassed')}/"
+                  f"{report.get('totalRooms')}, coins {report.get('profile', {}).get('coin')}, "
+                  f"{RUN_FRAMES} frames in {seconds:.1f} s")
+            if not report.get("victory"):
+                failures.append(f"seed {seed}: the autopilot did not win: {json.dumps(report)[:400]}")
+            browser.wait_for(lambda: browser.evaluate("window.roomsRunFrames && window.roomsSavesStored !== false"),
+                             30, "the saves were not stored in the browser")
+        coins = (report or {}).get("profile", {}).get("coin", 0)
+        frame_ms = browser.evaluate("window.roomsRunMs / window.roomsRunFrames")
+
+        # A reload: the coins saved by that run are still there.
+        browser.open(f"{base}?headless&frames=5")
+        again = browser.wait_for(browser.report, 60, "no report after the reload")
+        kept = again.get("profile", {}).get("coin")
+        print(f"after a reload the profile has {kept} coins (the run saved {coins})")
+        if not coins or kept != coins:
+            failures.append(f"a reload lost the coins: {coins} saved, {kept} read back")
+
+        # The first room, drawn by WebGL in a window-sized canvas.
+        browser.open(f"{base}?seed={seeds[0]}")
+        browser.wait_for(lambda: browser.evaluate("window.roomsFirstFrameMs"), 60, "no first frame")
+        first_frame_ms = browser.evaluate("window.roomsFirstFrameMs")
+        browser.pump(2.0)
+        shot = base64.b64decode(browser.call("Page.captureScreenshot", session=True, format="png")["data"])
+        if options.shot:
+            with open(options.shot, "wb") as f:
+                f.write(shot)
+        colours, lit = picture_variety(shot)
+        print(f"first frame {first_frame_ms:.0f} ms after the page opened; the first room shows {colours} "
+              f"colours, {lit:.0%} of it lit")
+        if colours < 12 or lit < 0.05:
+            failures.append(f"the first room looks blank ({colours} colours, {lit:.0%} lit)")
+        failures += check_pointer_walks(browser, base, seeds[0])
+        problems = [line for line in browser.console if line.startswith("exception") or "Aborted" in line]
+        if problems:
+            failures.append("the page reported errors: " + "; ".join(problems[:5]))
+    finally:
+        browser.close()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+
+    wasm = gzipped_size(os.path.join(options.web_dir, "rooms.wasm"))
+    download = sum(gzipped_size(os.path.join(options.web_dir, f))
+                   for f in ("index.html", "rooms.js", "rooms.wasm", "rooms.data"))
+    print(f"figures: wasm {wasm / 1e6:.2f} MB gzipped, first download {download / 1e6:.2f} MB gzipped, "
+          f"first room after {first_frame_ms:.0f} ms, fixed-step frame {frame_ms:.3f} ms")
+    for failure in failures:
+        print("FAILED: " + failure, file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
