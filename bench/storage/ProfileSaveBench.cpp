@@ -37,9 +37,7 @@ static void BM_ProfileSaveOnTheFramePath(benchmark::State& state) {
         ++coins;
         benchmark::DoNotOptimize(store.Save(data.ToRecord(), UserData::kKey));
     }
-    state.PauseTiming();
-    writer.Flush();
-    state.ResumeTiming();
+    writer.Flush();  // after the timed loop: the disk's share is not the frame's
     state.counters["coins"] = coins;
 }
 BENCHMARK(BM_ProfileSaveOnTheFramePath)->Unit(benchmark::kMicrosecond);
