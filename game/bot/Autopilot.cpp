@@ -201,9 +201,9 @@ void Autopilot::Run(eng::Runtime&) {
         Steer({0, 0});
         return;
     }
-    // A bot that lets a kind come is there to watch it kill: it stays on the death screen.
-    if (!passive_.empty() && player.dead()) return Steer({0, 0});
+    // The death screen is met as a player would: revive while offered, else play again.
     if (screens_.Run(frame_)) return Steer({0, 0});
+    if (!passive_.empty() && player.dead()) return Steer({0, 0});
     if (gamePlay->playBtn && gamePlay->playBtn->gameObject().activeInHierarchy()) {
         Steer({0, 0});
         PressOnce("play");
