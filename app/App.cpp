@@ -25,8 +25,8 @@
 #include "engine/storage/Storage.h"
 #include "game/GameTypes.h"
 #include "game/bot/Autopilot.h"
-#include "game/ui/PressNames.h"
 #include "game/ui/ConsentUI.h"
+#include "game/ui/PressNames.h"
 
 namespace {
 

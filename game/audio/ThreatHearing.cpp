@@ -30,7 +30,8 @@ void ThreatHearing::Listen(const ThreatSoundTable& table, std::vector<HeardThrea
             break;
         }
     }
-    std::sort(out.begin(), out.end(), [](const HeardThreat& a, const HeardThreat& b) { return a.loudness > b.loudness; });
+    std::sort(out.begin(), out.end(),
+              [](const HeardThreat& a, const HeardThreat& b) { return a.loudness > b.loudness; });
 }
 
 void ThreatHearing::Caption(const HeardThreat& heard, std::string& out) {

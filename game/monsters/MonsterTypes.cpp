@@ -4,8 +4,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/eyes/Eyes.h"
 #include "game/monsters/figure/Figure.h"
 #include "game/monsters/rush/Rush.h"
+#include "game/monsters/screech/Screech.h"
 
 void RegisterMonsterTypes() {
     using eng::RegisterComponent;
@@ -16,4 +18,6 @@ void RegisterMonsterTypes() {
     // The kinds, one line each.
     RegisterComponent<Rush>("Rush");
     RegisterComponent<Figure>("Figure");
+    RegisterComponent<Eyes>("Eyes");
+    RegisterComponent<Screech>("Screech");
 }

@@ -6,10 +6,9 @@
 // only here.
 struct PressNames {
     static constexpr std::string_view kAll[] = {
-        "play",       "interact",       "settings",        "close",     "home",       "revive",
-        "playagain",  "ad-close",       "consent-accept",  "consent-decline",         "flashlight",
-        "lockpick",   "vitamin",        "booster-1",       "booster-2", "booster-3",  "freecoins",
-        "music",      "sfx",            "vibration",       "reduce-flashing",         "captions",
-        "analytics",
+        "play",      "interact",  "settings",        "close",           "home",       "revive",
+        "playagain", "ad-close",  "consent-accept",  "consent-decline", "flashlight", "lockpick",
+        "vitamin",   "booster-1", "booster-2",       "booster-3",       "freecoins",  "music",
+        "sfx",       "vibration", "reduce-flashing", "captions",        "analytics",
     };
 };

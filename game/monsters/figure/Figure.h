@@ -14,11 +14,12 @@ public:
     float hearDistance = 8;
     float silentStep = 0.02f;
 
-    static constexpr auto fields = std::tuple_cat(Monster::fields, std::tuple{
-                                                                       eng::Field{"stepVisualPS", &Figure::stepVisualPS},
-                                                                       eng::Field{"hearDistance", &Figure::hearDistance},
-                                                                       eng::Field{"silentStep", &Figure::silentStep},
-                                                                   });
+    static constexpr auto fields =
+        std::tuple_cat(Monster::fields, std::tuple{
+                                            eng::Field{"stepVisualPS", &Figure::stepVisualPS},
+                                            eng::Field{"hearDistance", &Figure::hearDistance},
+                                            eng::Field{"silentStep", &Figure::silentStep},
+                                        });
 
     eng::Vec2 oldPlayerPos;
     float currentDist = 0;
