@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/blackhand/BlackHand.h"
 #include "game/monsters/eyes/Eyes.h"
 #include "game/monsters/figure/Figure.h"
 #include "game/monsters/rush/Rush.h"
@@ -20,4 +21,5 @@ void RegisterMonsterTypes() {
     RegisterComponent<Figure>("Figure");
     RegisterComponent<Eyes>("Eyes");
     RegisterComponent<Screech>("Screech");
+    RegisterComponent<BlackHand>("BlackHand");
 }

@@ -14,7 +14,7 @@ void IdleState_Screech::Enter() {
 eng::Sequence IdleState_Screech::moveAway() {
     co_await eng::Wait(kShowTime);
     Player* character = player.get();
-    const bool follow = character && character->CanAttackBy(monster) &&
-                        character->CheckAvailableSpaceBehind(monData.attackDist);
+    const bool follow =
+        character && character->CanAttackBy(monster) && character->CheckAvailableSpaceBehind(monData.attackDist);
     stateMachine.ChangeState(follow ? stateMachine.chaseState() : stateMachine.hidingState());
 }
