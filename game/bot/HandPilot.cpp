@@ -10,12 +10,24 @@
 #include "game/world/Room.h"
 
 namespace {
+bool Seen(const BlackHand& hand) {
+    return hand.gfx() && hand.gfx()->activeInHierarchy();
+}
+
+bool AnyHand(const Room& room) {
+    for (const auto& monster : room.allMonsters) {
+        auto* hand = dynamic_cast<BlackHand*>(monster.get());
+        if (hand && Seen(*hand)) return true;
+    }
+    return false;
+}
+
 // The nearest hand still between the character and the exit.
 BlackHand* HandAhead(const Room& room, const Player& player, float doorX) {
     BlackHand* best = nullptr;
     for (const auto& monster : room.allMonsters) {
         auto* hand = dynamic_cast<BlackHand*>(monster.get());
-        if (!hand || !hand->gfx() || !hand->gfx()->activeInHierarchy()) continue;
+        if (!hand || !Seen(*hand)) continue;
         const float x = hand->position().x;
         if (x + 1 < player.pos.x || x > doorX) continue;
         if (!best || x < best->position().x) best = hand;
@@ -32,7 +44,11 @@ bool HandPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Ro
     if (!hand) {
         watched_ = nullptr;
         crossing_ = false;
-        return false;
+        // Past every hand: on to the door rather than into a cabinet, for
+        // hiding from a hand that never leaves its line gains nothing.
+        if (!AnyHand(room) || door->locked) return false;
+        bot.WalkTo(player, room, door->transform().position().xy(), {1, 0});
+        return true;
     }
     const eng::Vec2 h = hand->position();
     if (watched_ != hand) {

@@ -72,5 +72,6 @@ void BlackHand::Grab() {
         grabbing_ = false;
         machine->PlayAnim(kHoldAnim, true, 1);
     });
-    if (Room* room = currentRoom(); room && room->player) Look(int32_t(eng::SignOrOne(position().x - room->player->pos.x)));
+    if (Room* room = currentRoom(); room && room->player)
+        Look(int32_t(eng::SignOrOne(position().x - room->player->pos.x)));
 }

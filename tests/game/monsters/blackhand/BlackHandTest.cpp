@@ -149,3 +149,15 @@ TEST_F(HandSweep, WithoutAPatrolLineItIsNamedAndStaysStill) {
     game.Step(30);
     EXPECT_NEAR(flat.position().y, at.y, 1e-5f);
 }
+
+TEST_F(HandSweep, WalkingIntoItsReachSetsOffTheGrab) {
+    IdleState_BlackHand& state = patrol();
+    state.targetPos = state.currentPos = hand->position();  // holds still
+    player->SetPos(hand->position() + eng::Vec2{-3, 0});
+    game.Step(2);
+    EXPECT_FALSE(hand->grabbing());
+    player->SetPos(hand->position());
+    game.Step(2);
+    EXPECT_TRUE(hand->grabbing());
+    EXPECT_GT(StepUntilDead(120), 0);
+}
