@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/ContentCheck.h"
 #include "app/ContentLocation.h"
 #include "app/Options.h"
 #include "app/Report.h"
@@ -29,29 +30,6 @@
 #include "game/ui/PressNames.h"
 
 namespace {
-
-// The scenes of the build, in build-index order, from content/settings/build.json.
-bool ReadBuildScenes(eng::Runtime& runtime, std::vector<std::string>* scenes, std::string* error) {
-    try {
-        const eng::Json j = runtime.assets().ReadJson("settings/build", ".json");
-        const std::string file = runtime.assets().PathOf("settings/build", ".json");
-        if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
-            *error = file + ": expected {\"scenes\": [\"scenes/...\", ...]}";
-            return false;
-        }
-        for (const auto& s : j["scenes"]) {
-            if (!s.is_string() || !eng::AssetLibrary::IsSafeAssetPath(s.get<std::string>())) {
-                *error = file + ": scene entries must be paths inside content/";
-                return false;
-            }
-            scenes->push_back(s.get<std::string>());
-        }
-        return true;
-    } catch (const eng::LoadError& e) {
-        *error = e.what();
-        return false;
-    }
-}
 
 std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::string* error) {
     const eng::Vec2Int size{options.width, options.height};
@@ -170,11 +148,11 @@ int RunGame(int argc, char** argv) {
             input.SetScript(std::move(*script));
         }
 
-        std::vector<std::string> scenes;
-        if (!ReadBuildScenes(runtime, &scenes, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 3;
-        }
+        const std::vector<std::string> problems = CheckStartupContent(runtime.assets());
+        for (const std::string& problem : problems)
+            std::fprintf(stderr, "%s\n", problem.c_str());
+        if (!problems.empty()) return 3;
+        const std::vector<std::string> scenes = ReadBuildScenes(runtime.assets(), &error);
         runtime.SetBuildScenes(scenes);
         // Answered on the command line: the consent screen is not shown.
         if (options.consent != "ask" && !ConsentUI::AnsweredIn(runtime.storage().settings()))
@@ -183,6 +161,7 @@ int RunGame(int argc, char** argv) {
 
         uint64_t last = SDL_GetPerformanceCounter();
         const double frequency = double(SDL_GetPerformanceFrequency());
+        eng::FrameStats frameStats;
         while (options.frames == 0 || framesRun < options.frames) {
             if (windowed && PollEvents(input, runtime)) break;
             if (!options.screenshot.empty() && framesRun + 1 == options.frames)
@@ -191,6 +170,8 @@ int RunGame(int argc, char** argv) {
             runtime.Step(double(now - last) / frequency);
             executor->Pump();
             last = now;
+            const double stepMs = 1000.0 * double(SDL_GetPerformanceCounter() - now) / frequency;
+            frameStats.Add(stepMs, backend->DrawCallsLastFrame());
             ++framesRun;
             if (window) ApplyRequestedResolution(*window, runtime.screen());
             if (runtime.sceneLoadFailed()) {
@@ -201,7 +182,10 @@ int RunGame(int argc, char** argv) {
         if (status == 0 && !options.screenshot.empty() && !renderSystem.screenshotWritten()) status = 1;
         executor->Flush();
         executor->Pump();
-        if (!options.report.empty() && !WriteReport(options.report, BuildReport(runtime, framesRun)) && status == 0)
+        runtime.storage().settings().Save();
+        if (!options.report.empty() &&
+            !WriteReport(options.report, BuildReport(runtime, framesRun, &frameStats, backend->WantsDraws())) &&
+            status == 0)
             status = 1;
     }
     eng::AudioDevice::SetCurrent(nullptr);

@@ -1,19 +1,26 @@
 #include "app/ContentCheck.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/anim/SkeletonLoader.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/render/SvgWellFormed.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/GameTypes.h"
+#include "game/ui/PressNames.h"
 
 namespace {
 
@@ -33,7 +40,128 @@ std::string AssetPathOf(const std::filesystem::path& file, const std::filesystem
     return relative.substr(0, relative.size() - file.extension().string().size());
 }
 
+bool IsPressName(const std::string& name) {
+    return std::find(std::begin(PressNames::kAll), std::end(PressNames::kAll), name) != std::end(PressNames::kAll);
+}
+
+void CheckKeys(eng::AssetLibrary& assets, std::vector<std::string>& problems) {
+    const char* asset = "settings/keys";
+    if (!assets.Exists(asset, ".json")) return;  // no keyboard mapping is allowed
+    const std::string file = assets.PathOf(asset, ".json");
+    eng::Json j;
+    try {
+        j = assets.ReadJson(asset, ".json");
+    } catch (const eng::LoadError& e) {
+        problems.push_back(e.what());
+        return;
+    }
+    if (!j.is_object()) {
+        problems.push_back(file + ": expected {\"KeyName\": \"buttonName\", ...}, found " + eng::JsonKind(j));
+        return;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (SDL_GetScancodeFromName(it.key().c_str()) == SDL_SCANCODE_UNKNOWN)
+            problems.push_back(file + ": unknown key name \"" + it.key() + "\"");
+        else if (!it->is_string() || !IsPressName(it->get<std::string>()))
+            problems.push_back(file + ": key \"" + it.key() + "\" names no button (" + it->dump() + ")");
+    }
+}
+
+// Every file of content/<folder> with one of the extensions, sorted. Where
+// the folder cannot be listed (inside a phone's package) there is none.
+std::vector<std::string> FilesIn(const std::string& folder, std::initializer_list<const char*> extensions) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string extension = it->path().extension().string();
+        for (const char* wanted : extensions) {
+            if (extension == wanted && it->is_regular_file()) files.push_back(it->path().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void CheckFonts(const std::string& root, std::vector<std::string>& problems) {
+    const bool started = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!started) return;
+    for (const std::string& file : FilesIn(root + "/fonts", {".ttf", ".otf"})) {
+        TTF_Font* font = TTF_OpenFont(file.c_str(), 12);
+        if (!font) {
+            problems.push_back(file + ": not a font that opens (" + SDL_GetError() + ")");
+            continue;
+        }
+        TTF_CloseFont(font);
+    }
+}
+
+void CheckSvgs(const std::string& root, std::vector<std::string>& problems) {
+    constexpr std::size_t kMaxSvgBytes = 8 * 1024 * 1024;
+    for (const std::string& file : FilesIn(root + "/sprites", {".svg"})) {
+        const eng::FileRead read = eng::ReadFile(file, kMaxSvgBytes);
+        if (!read.bytes) {
+            problems.push_back(read.error);
+            continue;
+        }
+        if (const std::string problem = eng::SvgWellFormed::Problem(*read.bytes); !problem.empty())
+            problems.push_back(file + ": not a well-formed SVG: " + problem);
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> ReadBuildScenes(eng::AssetLibrary& assets, std::string* error) {
+    const char* asset = "settings/build";
+    const std::string file = assets.PathOf(asset, ".json");
+    std::vector<std::string> scenes;
+    try {
+        const eng::Json j = assets.ReadJson(asset, ".json");
+        if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
+            *error = file + ": expected {\"scenes\": [\"scenes/...\", ...]}";
+            return {};
+        }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() != "scenes") {
+                *error = file + ": unknown key \"" + it.key() + "\"";
+                return {};
+            }
+        }
+        for (const auto& s : j["scenes"]) {
+            if (!s.is_string() || !eng::AssetLibrary::IsSafeAssetPath(s.get<std::string>())) {
+                *error = file + ": scene entries must be paths inside content/";
+                return {};
+            }
+            const std::string scene = s.get<std::string>();
+            const eng::Json sceneJson = assets.ReadJson(scene, ".json");
+            if (!sceneJson.is_object() || !sceneJson.contains("objects") || !sceneJson["objects"].is_array() ||
+                sceneJson["objects"].empty()) {
+                *error = assets.PathOf(scene, ".json") + ": the scene holds no objects (listed in " + file + ")";
+                return {};
+            }
+            scenes.push_back(scene);
+        }
+    } catch (const eng::LoadError& e) {
+        *error = std::string(e.what()) + " (listed in " + file + ")";
+        return {};
+    }
+    return scenes;
+}
+
+std::vector<std::string> CheckStartupContent(eng::AssetLibrary& assets) {
+    std::vector<std::string> problems;
+    std::string error;
+    if (ReadBuildScenes(assets, &error).empty()) problems.push_back(error);
+    try {
+        eng::LayerMatrix::Load(assets);
+    } catch (const eng::LoadError& e) {
+        problems.push_back(e.what());
+    }
+    CheckKeys(assets, problems);
+    CheckFonts(assets.contentRoot(), problems);
+    CheckSvgs(assets.contentRoot(), problems);
+    return problems;
+}
 
 ContentCheckResult CheckContent(const std::filesystem::path& root) {
     RegisterGameTypes();
@@ -81,11 +209,13 @@ ContentCheckResult CheckContent(const std::filesystem::path& root) {
             check("skeleton", assetPath, [&](auto&) { eng::SkeletonLoader::Load(assets, assetPath); });
         } else if (assetPath.rfind("sounds/", 0) == 0) {
             check("sound", assetPath, [&](auto&) { eng::AudioClipLibrary::Load(assets, assetPath); });
-        } else if (assetPath == "settings/physics") {
-            check("settings", assetPath, [&](auto&) { eng::LayerMatrix::Load(assets); });
         } else if (assetPath.rfind("settings/", 0) == 0) {
             check("settings", assetPath, [&](auto&) { assets.ReadJson(assetPath, ".json"); });
         }
+    }
+    for (const std::string& problem : CheckStartupContent(assets)) {
+        ++result.failedFiles;
+        result.problems.push_back("start-up " + problem);
     }
     return result;
 }

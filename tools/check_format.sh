@@ -11,7 +11,7 @@ fi
 report="$(mktemp)"
 trap 'rm -f "$report"' EXIT
 if ! clang-format --dry-run --Werror "${files[@]}" 2>"$report"; then
-  grep -o '^[^:]*:[0-9]*' "$report" | cut -d: -f1 | sort -u | sed 's/^/not formatted: /'
+  grep -oE '^[^ :]+:[0-9]+:[0-9]+: (warning|error)' "$report" | cut -d: -f1 | sort -u | sed 's/^/not formatted: /'
   echo "run tools/check_format.sh --fix" >&2
   exit 1
 fi

@@ -3,7 +3,7 @@
 GAME_PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core clang-format)
+  fonts-dejavu-core clang-format clang-14 libclang-rt-14-dev python3)
 
 ensure_packages() {
   local missing=()

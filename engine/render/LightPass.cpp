@@ -47,6 +47,8 @@ void LightPass::Draw(RenderBackend& backend, const CameraView& camera) {
     if (renderer && !PrepareTarget(renderer, camera.viewport)) return;
     const Vec2 toTarget{float(targetSize_.x) / float(camera.viewport.x),
                         float(targetSize_.y) / float(camera.viewport.y)};
+    boundsMin_ = targetSize_;
+    boundsMax_ = {-1, -1};
     for (const Light2D* light : Light2D::Live()) {
         if (!IsOnScreen(*light, camera)) continue;
         ++lightCount_;
@@ -69,10 +71,122 @@ void LightPass::Draw(RenderBackend& backend, const CameraView& camera) {
         batch.vertices.clear();
         batch.indices.clear();
     }
+    const bool multiplied = MultiplyInto(renderer, backend.PictureSurface(), dark);
     SDL_SetRenderTarget(renderer, previous);
+    if (multiplied) return;
     // A plain copy, not geometry: the software renderer filters stretched
     // copies linearly but samples triangles nearest, which would show blocks.
     SDL_RenderCopy(renderer, target_, nullptr, nullptr);
+}
+
+void LightPass::GrowBounds(Vec2 centre, Vec2 halfSize) {
+    // One texel more each way: the filter reaches that far.
+    const int x0 = int(std::floor(centre.x - halfSize.x)) - 1, x1 = int(std::ceil(centre.x + halfSize.x)) + 1;
+    const int y0 = int(std::floor(centre.y - halfSize.y)) - 1, y1 = int(std::ceil(centre.y + halfSize.y)) + 1;
+    boundsMin_ = {std::max(0, std::min(boundsMin_.x, x0)), std::max(0, std::min(boundsMin_.y, y0))};
+    boundsMax_ = {std::min(targetSize_.x - 1, std::max(boundsMax_.x, x1)),
+                  std::min(targetSize_.y - 1, std::max(boundsMax_.y, y1))};
+}
+
+namespace {
+
+// Output pixel p of a 4x stretch samples between texels lo and lo + 1
+// (clamped to 0..n-1), the second weighing w eighths: pixel centres fall at
+// 3/8, 1/8, 1/8, 3/8 of a texel from the nearest texel centre.
+struct Tap {
+    int lo, hi, w;
+};
+Tap TapFor(int p, int n) {
+    static_assert(LightPass::kDownscale == 4);
+    static constexpr int kW[4] = {5, 7, 1, 3};
+    const int i = p >> 2, r = p & 3;
+    const int lo = r < 2 ? i - 1 : i;
+    return {std::clamp(lo, 0, n - 1), std::clamp(lo + 1, 0, n - 1), kW[r]};
+}
+
+// Picture bytes times light bytes (255 keeps a byte as it is). Plain loops
+// over bytes, so the compiler makes them wide.
+void MultiplyBytes(Uint8* picture, const Uint8* light, size_t count) {
+    for (size_t k = 0; k < count; ++k)
+        picture[k] = Uint8((unsigned(picture[k]) * light[k] + 255) >> 8);
+}
+
+}  // namespace
+
+bool LightPass::MultiplyInto(SDL_Renderer* renderer, SDL_Surface* picture, SDL_Color ambient) {
+    if (!picture || picture->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (picture->w > targetSize_.x * kDownscale || picture->h > targetSize_.y * kDownscale) return false;
+    const bool lit = boundsMin_.x <= boundsMax_.x && boundsMin_.y <= boundsMax_.y;
+    const SDL_Rect read{boundsMin_.x, boundsMin_.y, lit ? boundsMax_.x - boundsMin_.x + 1 : 0,
+                        lit ? boundsMax_.y - boundsMin_.y + 1 : 0};
+    targetPixels_.resize(size_t(read.w) * size_t(read.h));
+    if (lit && SDL_RenderReadPixels(renderer, &read, SDL_PIXELFORMAT_ARGB8888, targetPixels_.data(),
+                                    read.w * int(sizeof(Uint32))) != 0)
+        return false;
+    // Output pixels whose taps all fall inside the read texels (at the
+    // target's edges the taps are clamped, so the edge pixels qualify).
+    const auto first = [](int texel) { return texel == 0 ? 0 : texel * kDownscale + 2; };
+    const auto last = [](int texel, int texels, int pixels) {
+        return texel == texels - 1 ? pixels - 1 : texel * kDownscale + 1;
+    };
+    const int x0 = lit ? first(boundsMin_.x) : 0,
+              x1 = lit ? std::min(picture->w - 1, last(boundsMax_.x, targetSize_.x, picture->w)) : -1;
+    const int y0 = lit ? first(boundsMin_.y) : 0,
+              y1 = lit ? std::min(picture->h - 1, last(boundsMax_.y, targetSize_.y, picture->h)) : -1;
+    const size_t litWidth = size_t(std::max(0, x1 - x0 + 1));
+
+    // Each read row stretched across, eight times its value per byte.
+    columnTaps_.resize(litWidth);
+    for (size_t i = 0; i < litWidth; ++i) {
+        const Tap t = TapFor(x0 + int(i), targetSize_.x);
+        columnTaps_[i] = {t.lo - read.x, t.hi - read.x, t.w};
+    }
+    stretchedRows_.resize(size_t(read.h) * litWidth * 4);
+    for (int j = 0; j < read.h; ++j) {
+        const Uint8* texels = reinterpret_cast<const Uint8*>(&targetPixels_[size_t(j) * size_t(read.w)]);
+        uint16_t* out = &stretchedRows_[size_t(j) * litWidth * 4];
+        for (const ColumnTap& t : columnTaps_) {
+            const Uint8* a = texels + size_t(t.lo) * 4;
+            const Uint8* b = texels + size_t(t.hi) * 4;
+            const unsigned wa = unsigned(8 - t.w), wb = unsigned(t.w);
+            out[0] = uint16_t(a[0] * wa + b[0] * wb);
+            out[1] = uint16_t(a[1] * wa + b[1] * wb);
+            out[2] = uint16_t(a[2] * wa + b[2] * wb);
+            out[3] = uint16_t(a[3] * wa + b[3] * wb);
+            out += 4;
+        }
+    }
+    lightRow_.resize(litWidth * 4);
+    darkRow_.resize(size_t(picture->w) * 4);
+    for (size_t k = 0; k < darkRow_.size(); k += 4) {
+        // ARGB8888 in memory order.
+        darkRow_[k] = ambient.b;
+        darkRow_[k + 1] = ambient.g;
+        darkRow_[k + 2] = ambient.r;
+        darkRow_[k + 3] = 255;
+    }
+    const Uint8* dark = darkRow_.data();
+
+    if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
+    for (int y = 0; y < picture->h; ++y) {
+        Uint8* row = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
+        if (y < y0 || y > y1 || litWidth == 0) {
+            MultiplyBytes(row, dark, size_t(picture->w) * 4);
+            continue;
+        }
+        const Tap t = TapFor(y, targetSize_.y);
+        const uint16_t* a = &stretchedRows_[size_t(t.lo - read.y) * litWidth * 4];
+        const uint16_t* b = &stretchedRows_[size_t(t.hi - read.y) * litWidth * 4];
+        const unsigned wa = unsigned(8 - t.w), wb = unsigned(t.w);
+        Uint8* light = lightRow_.data();
+        for (size_t k = 0; k < litWidth * 4; ++k)
+            light[k] = Uint8((a[k] * wa + b[k] * wb) >> 6);
+        MultiplyBytes(row, dark, size_t(x0) * 4);
+        MultiplyBytes(row + size_t(x0) * 4, light, litWidth * 4);
+        MultiplyBytes(row + size_t(x1 + 1) * 4, dark, size_t(picture->w - x1 - 1) * 4);
+    }
+    if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
+    return true;
 }
 
 bool LightPass::IsOnScreen(const Light2D& light, const CameraView& camera) const {
@@ -88,6 +202,7 @@ void LightPass::AddLight(const Light2D& light, const CameraView& camera, Vec2 to
     const Vec2 centre{screen.x * toTarget.x, screen.y * toTarget.y};
     const float r = light.radius * camera.PixelsPerUnit();
     const Vec2 halfSize{r * toTarget.x, r * toTarget.y};
+    GrowBounds(centre, halfSize);
     Batch& batch = batches_[size_t(FalloffStep(light.falloff))];
     const SDL_Color tint = Tint(light);
     if (!light.IsCone()) {

@@ -19,7 +19,10 @@ class Light2D;
 // The lights are summed (additive) into a small target, a quarter of the
 // output each way, cleared to the ambient colour; that target is then
 // stretched with linear filtering over the viewport and multiplied into the
-// picture. Each light is a quad (a triangle fan for a cone) of a radial
+// picture. Where the picture is in memory (the software renderer) the
+// multiply is done here: filtered only inside the lights' bounds, a plain
+// multiply by the ambient colour elsewhere, about a third of what SDL's
+// filtered, blended stretch costs. Each light is a quad (a triangle fan for a cone) of a radial
 // gradient made in code, one gradient per falloff step, and all lights of
 // one step go out as one draw call. Headless, it only counts the lights.
 class LightPass {
@@ -55,6 +58,10 @@ private:
     static void AddPointQuad(Batch& batch, Vec2 centre, Vec2 halfSize, SDL_Color tint);
     static void AddConeFan(Batch& batch, Vec2 centre, Vec2 halfSize, float startRad, float spanRad, SDL_Color tint);
     bool PrepareTarget(SDL_Renderer* renderer, Vec2Int viewport);
+    void GrowBounds(Vec2 centre, Vec2 halfSize);
+    // Multiplies the target, stretched, into a picture in memory; false if
+    // the picture is not one this can write (then SDL composites).
+    bool MultiplyInto(SDL_Renderer* renderer, SDL_Surface* picture, SDL_Color ambient);
     SDL_Texture* Gradient(SDL_Renderer* renderer, int step);
     void ReleaseTextures();
 
@@ -63,6 +70,16 @@ private:
     Vec2Int targetSize_;
     std::array<SDL_Texture*, kFalloffSteps + 1> gradients_{};
     std::array<Batch, kFalloffSteps + 1> batches_;
+    // The lights' bounds this frame, in target pixels (empty when min > max).
+    Vec2Int boundsMin_, boundsMax_;
+    std::vector<Uint32> targetPixels_;
+    struct ColumnTap {
+        int lo, hi, w;
+    };
+    std::vector<ColumnTap> columnTaps_;
+    std::vector<uint16_t> stretchedRows_;
+    std::vector<Uint8> lightRow_;
+    std::vector<Uint8> darkRow_;
     bool lit_ = false;
     int lightCount_ = 0;
     bool warned_ = false;

@@ -20,6 +20,7 @@ public:
 
     // The pixels drawn so far (ARGB8888); queued draws are carried out first.
     SDL_Surface* Surface() const;
+    SDL_Surface* PictureSurface() const override { return Surface(); }
 
 protected:
     void Present() override;

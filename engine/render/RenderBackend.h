@@ -30,6 +30,9 @@ public:
     // False where nothing would see the frame's draws (headless, nobody
     // reading draw records): the render stage then skips building them.
     virtual bool WantsDraws() const { return true; }
+    // The picture in memory (ARGB8888), with queued draws carried out, where
+    // the renderer draws on the CPU; nullptr for a window or headless.
+    virtual SDL_Surface* PictureSurface() const { return nullptr; }
 
     void BeginFrame(Color clear);
     void EndFrame();

@@ -1,4 +1,5 @@
 #include "game/audio/SoundManager.h"
+#include "game/world/Tuning.h"
 
 #include <cmath>
 
@@ -9,7 +10,6 @@
 #include "engine/time/Random.h"
 #include "engine/time/SequenceWait.h"
 #include "engine/time/Time.h"
-#include "game/world/GamePlay.h"
 
 namespace {
 
@@ -116,8 +116,7 @@ eng::AudioSource* SoundManager::PlaySfxAPosition(const eng::ClipAsset& clip, eng
     if (!source) return nullptr;
     source->spatialBlend = 1;
     source->transform().SetPosition({position.x, position.y, 0});
-    const GamePlay* gamePlay = GamePlay::instance();
-    source->maxDistance = maxDistance != 0 ? maxDistance : (gamePlay ? gamePlay->data().defaultSoundDistance : 24.0f);
+    source->maxDistance = maxDistance != 0 ? maxDistance : Tuning::data().defaultSoundDistance;
     source->volume = volume;
     StartAfter(*source, delay);
     return source;

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Runtime.h"
+#include "game/bot/ScreenPilot.h"
 #include "game/bot/ThreatPilot.h"
 #include "game/core/Enums.h"
 
@@ -63,6 +64,7 @@ private:
     static constexpr int64_t kGiveUpFrames = 600;
 
     int64_t frame_ = 0;
+    ScreenPilot screens_;
     int64_t lastPress_ = -1000;
     bool finished_ = false;
     std::vector<eng::Ref<Furniture>> searched_;

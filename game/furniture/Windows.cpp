@@ -8,7 +8,7 @@
 #include "game/audio/GameSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/world/FlashGuard.h"
-#include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 namespace {
 
@@ -31,10 +31,9 @@ bool Windows::RainPlaying() const {
 void Windows::PlayerEnter(float volume) {
     if (RainPlaying()) return;
     audioSource = nullptr;
-    GamePlay* gamePlay = GamePlay::instance();
     SoundManager* sound = SoundManager::instance();
-    if (!gamePlay || !sound) return;
-    const eng::ClipAsset& rain = gamePlay->data().rain;
+    if (!sound) return;
+    const eng::ClipAsset& rain = Tuning::data().rain;
     audioSource = sound->PlaySfxAPosition(rain, transform().position().xy(), volume, true, 18, 0);
     if (!audioSource || !rain) return;
     // Windows of one room do not drip in step.

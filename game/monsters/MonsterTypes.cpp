@@ -9,6 +9,7 @@
 #include "game/monsters/figure/Figure.h"
 #include "game/monsters/rush/Rush.h"
 #include "game/monsters/screech/Screech.h"
+#include "game/monsters/seek/SeekMon.h"
 
 void RegisterMonsterTypes() {
     using eng::RegisterComponent;
@@ -22,4 +23,5 @@ void RegisterMonsterTypes() {
     RegisterComponent<Eyes>("Eyes");
     RegisterComponent<Screech>("Screech");
     RegisterComponent<BlackHand>("BlackHand");
+    RegisterComponent<SeekMon>("SeekMon");
 }

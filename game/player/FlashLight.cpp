@@ -9,10 +9,10 @@
 #include "game/audio/GameSounds.h"
 #include "game/player/Player.h"
 #include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 int32_t FlashLight::fullBatery() const {
-    const GamePlay* gamePlay = GamePlay::instance();
-    return gamePlay ? gamePlay->data().fullBatteryTime : 90;
+    return Tuning::data().fullBatteryTime;
 }
 
 void FlashLight::Restart() {

@@ -3,7 +3,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/player/Player.h"
 #include "game/player/StateMachine.h"
-#include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 namespace {
 bool IsPainting(EPickable kind) {
@@ -45,6 +45,5 @@ void MoveState::Exit() {
 void MoveState::HandleEvent(const std::string& eventName) {
     if (eventName != "step") return;
     SoundManager* sound = SoundManager::instance();
-    GamePlay* gamePlay = GamePlay::instance();
-    if (sound && gamePlay) sound->PlayRndSfx(0, 0.5f, gamePlay->data().playerFootSteps);
+    if (sound) sound->PlayRndSfx(0, 0.5f, Tuning::data().playerFootSteps);
 }

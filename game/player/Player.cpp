@@ -17,6 +17,7 @@
 #include "game/services/FirebaseManager.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 namespace {
 
@@ -73,24 +74,30 @@ void Player::WakeUp(Room* room) {
     currentRoom = room;
     highestRoomId = 0;
     gameObject().SetActive(true);
-    if (stateMachine) stateMachine->WakeUp(this);
-    raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
-    axisDir = {1, 0};
-    movementRatio = 1;
-    if (graphic) graphic->localPosition = {0, 0, 0};
-    Entered();
+    StandUp();
     if (flashLight) flashLight->Restart();
     if (PickableItem* held = currentHoldItem.get()) {
         TellWalkingStates(EPickable::Null);
         eng::Runtime::Current().Destroy(&held->gameObject());
         currentHoldItem = nullptr;
     }
-    hidden = pepsi = false;
-    scanning = true;
     isPickingItem = false;
-    lastScanFurniture = nullptr;
     lungHealth = lungCapacity;
     offset = 0;
+}
+
+// What a new run and a revive both give the character: the machine back in
+// idle, an upright body facing right at full health, out of any hiding place.
+void Player::StandUp() {
+    if (stateMachine) stateMachine->WakeUp(this);
+    raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
+    axisDir = {1, 0};
+    movementRatio = 1;
+    if (graphic) graphic->localPosition = {0, 0, 0};
+    Entered();
+    hidden = pepsi = false;
+    scanning = true;
+    lastScanFurniture = nullptr;
     newLife();
 }
 
@@ -228,8 +235,7 @@ void Player::LimitPos() {
     const eng::Vec2 limits = currentRoom->limitX(pos.y);
     pos.x = eng::Clamp(pos.x, limits.x, limits.y);
     const float roomY = currentRoom->transform().position().y;
-    const GamePlay* gamePlay = GamePlay::instance();
-    const eng::Vec2 rangeY = gamePlay ? gamePlay->data().romRangeY : eng::Vec2{-5.4f, -2.1f};
+    const eng::Vec2 rangeY = Tuning::data().romRangeY;
     pos.y = eng::Clamp(pos.y, roomY + rangeY.x, roomY + rangeY.y);
 }
 
@@ -410,12 +416,12 @@ void Player::Arrived(PickableItem* item, int32_t fixedCoin) {
     SoundManager* sound = SoundManager::instance();
     switch (item->itemType) {
         case EPickable::Flash_Light:
-            if (gamePlay && flashLight) flashLight->Charge(float(gamePlay->data().pickUpFlashlightTime));
+            if (flashLight) flashLight->Charge(float(Tuning::data().pickUpFlashlightTime));
             if (!flashLightOn()) TurnFlashLight(true, false);
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         case EPickable::Vitamin_Bottle:
-            if (gamePlay) Heal(float(gamePlay->data().pickUpVitaminValue));
+            Heal(float(Tuning::data().pickUpVitaminValue));
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         case EPickable::Coin:
@@ -423,7 +429,7 @@ void Player::Arrived(PickableItem* item, int32_t fixedCoin) {
             eng::Runtime::Current().Destroy(&item->gameObject());
             break;
         default:
-            if (sound && gamePlay) sound->PlaySfx(gamePlay->data().pickItem, 0, 0.8f, false);
+            if (sound) sound->PlaySfx(Tuning::data().pickItem, 0, 0.8f, false);
             break;
     }
 }
@@ -456,8 +462,7 @@ bool Player::PickVisibleItem(VisibleItem* pickItem) {
         if (!flying) return;
         self->currentHoldItem = flying;
         if (source && self->currentRoom) self->currentRoom->AVisibleItemHasRemoved(source.get());
-        GamePlay* g = GamePlay::instance();
-        if (SoundManager* s = SoundManager::instance(); s && g) s->PlaySfx(g->data().pickItem, 0, 0.8f, false);
+        if (SoundManager* s = SoundManager::instance()) s->PlaySfx(Tuning::data().pickItem, 0, 0.8f, false);
     };
     if (anchor) {
         GameCore::MoveTo(avatar->transform(), *anchor, arrive, 2);
@@ -468,9 +473,7 @@ bool Player::PickVisibleItem(VisibleItem* pickItem) {
 }
 
 PickableItem* Player::UseItem() {
-    GamePlay* gamePlay = GamePlay::instance();
-    if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
-        sound->PlaySfx(gamePlay->data().tossItem, 0, 0.8f, false);
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(Tuning::data().tossItem, 0, 0.8f, false);
     PickableItem* item = currentHoldItem.get();
     if (!item) return nullptr;
     item->transform().SetParent(nullptr, true);
@@ -560,16 +563,7 @@ void Player::Revive() {
     gameObject().SetActive(true);
     // Deactivating stopped the heartbeat's sequence: it must be able to start again.
     offset = 0;
-    if (stateMachine) stateMachine->WakeUp(this);
-    raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
-    axisDir = {1, 0};
-    movementRatio = 1;
-    if (graphic) graphic->localPosition = {0, 0, 0};
-    Entered();
-    hidden = pepsi = false;
-    scanning = true;
-    lastScanFurniture = nullptr;
-    newLife();
+    StandUp();
     if (stateMachine) stateMachine->Ready();
 }
 
@@ -590,9 +584,7 @@ void Player::HeartBeating(float interval) {
 
 eng::Sequence Player::Heartbeat() {
     while (offset < 0.6f) {
-        GamePlay* gamePlay = GamePlay::instance();
-        SoundManager* sound = SoundManager::instance();
-        if (gamePlay && sound) sound->PlaySfx(gamePlay->data().heartbeat, 0, volume, false);
+        if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(Tuning::data().heartbeat, 0, volume, false);
         offset += 0.01f;
         volume -= 0.02f;
         co_await eng::Wait(offset);

@@ -8,6 +8,7 @@
 #include "game/player/StateMachine.h"
 #include "game/player/VJoystick.h"
 #include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ eng::Sequence JumpScare::play(float delay) {
     SoundManager* sound = SoundManager::instance();
     if (sound) sound->Vibrate(20);
     co_await eng::Wait(delay);
-    GamePlay* gamePlay = GamePlay::instance();
-    if (sound && gamePlay) sound->PlaySfx(gamePlay->data().jack, 0, 0.8f, false);
+    if (sound) sound->PlaySfx(Tuning::data().jack, 0, 0.8f, false);
     if (sound) sound->Vibrate(500);
     if (blocUIObj) blocUIObj->SetActive(true);
     std::shared_ptr<eng::TrackEntry> entry = scareSkeleton ? scareSkeleton->SetAnimation(animName, false) : nullptr;

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
 #include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 void PlayBtn::Awake() {
     if (!button) return;
@@ -36,8 +37,7 @@ void PlayBtn::OnClick() {
     if (clicked) return;
     clicked = true;
     GamePlay* gamePlay = GamePlay::instance();
-    if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
-        sound->PlaySfx(gamePlay->data().playBtn, 0, 0.4f, false);
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(Tuning::data().playBtn, 0, 0.4f, false);
     std::shared_ptr<eng::TrackEntry> release = skeleton ? skeleton->SetAnimation("release", false) : nullptr;
     if (!release) {
         // Without an animation to wait for, the run starts at once.

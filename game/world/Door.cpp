@@ -10,6 +10,7 @@
 #include "game/world/DoorPassage.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 namespace {}  // namespace
 
@@ -33,18 +34,9 @@ void Door::ShowHint(bool shown) {
 }
 
 void Door::OnTriggerStay(eng::Collider& other) {
-    if (autoGo || !DoorPassage::PushingPlayer(other, trigger.get())) return;
-    autoGo = true;
-    if (!locked) {
-        Furniture::Interact();
-        playerGoThrough();
-    }
-    eng::Ref<Door> self(this);
-    Invoke(
-        [self] {
-            if (self) self->autoGo = false;
-        },
-        1.0f);
+    if (!DoorPassage::Pushed(*this, autoGo, other, trigger.get()) || locked) return;
+    Furniture::Interact();
+    playerGoThrough();
 }
 
 bool Door::CanInteract() {
@@ -118,9 +110,8 @@ void Door::Unlock() {
         entry->delay = 0.05f;
         entry->timeScale = animScale;
     }
-    GamePlay* gamePlay = GamePlay::instance();
-    if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
-        sound->PlaySfxAPosition(gamePlay->data().doorUp, transform().position().xy(), 1, false, 40, 0);
+    if (SoundManager* sound = SoundManager::instance())
+        sound->PlaySfxAPosition(Tuning::data().doorUp, transform().position().xy(), 1, false, 40, 0);
     eng::Ref<Door> self(this);
     Invoke(
         [self] {

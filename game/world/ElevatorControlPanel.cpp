@@ -3,8 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/SequenceWait.h"
 #include "game/audio/SoundManager.h"
-#include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 void ElevatorControlPanel::Awake() {
     room_ = gameObject().GetComponentInParent<Room>();
@@ -23,9 +23,7 @@ eng::Sequence ElevatorControlPanel::Ready() {
     onReadyEvt.Invoke();
     if (busyObj) busyObj->SetActive(false);
     if (readyObj) readyObj->SetActive(true);
-    GamePlay* gamePlay = GamePlay::instance();
-    if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
-        sound->PlaySfx(gamePlay->data().elevatorBip, 0, 1, false);
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(Tuning::data().elevatorBip, 0, 1, false);
     co_await eng::Wait(0.5f);
     if (room_) room_->ElevatorReady();
     onOpenedEvt.Invoke();

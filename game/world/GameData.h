@@ -69,6 +69,7 @@ struct GameData {
     eng::ClipAsset rushAttack;
     std::vector<eng::ClipAsset> seekSteps;
     std::vector<eng::ClipAsset> seekScreams;
+    eng::ClipAsset seekAppear;
     eng::ClipAsset fingureDetect;
     eng::ClipAsset fingureRoar;
     eng::ClipAsset fingureJump;
@@ -146,6 +147,7 @@ struct GameData {
         eng::Field{"rushAttack", &GameData::rushAttack},
         eng::Field{"seekSteps", &GameData::seekSteps},
         eng::Field{"seekScreams", &GameData::seekScreams},
+        eng::Field{"seekAppear", &GameData::seekAppear},
         eng::Field{"fingureDetect", &GameData::fingureDetect},
         eng::Field{"fingureRoar", &GameData::fingureRoar},
         eng::Field{"fingureJump", &GameData::fingureJump},

@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/world/FlashGuard.h"
-#include "game/world/GamePlay.h"
+#include "game/world/Tuning.h"
 
 void LightBulb::Awake() {
     if (light2d) lightColor = light2d->color;
@@ -43,9 +43,7 @@ void LightBulb::Refresh() {
 }
 
 void LightBulb::PlayFlicker() {
-    GamePlay* gamePlay = GamePlay::instance();
-    SoundManager* sound = SoundManager::instance();
-    if (gamePlay && sound) sound->PlayRndSfx(0, 0.3f, gamePlay->data().lightFlickers);
+    if (SoundManager* sound = SoundManager::instance()) sound->PlayRndSfx(0, 0.3f, Tuning::data().lightFlickers);
 }
 
 void LightBulb::TurnTheLight(bool value, bool playSound) {

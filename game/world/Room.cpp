@@ -20,14 +20,9 @@
 #include "game/world/GamePlay.h"
 #include "game/world/LightBulb.h"
 #include "game/world/TrapDoor.h"
+#include "game/world/Tuning.h"
 
 namespace {
-
-const GameData& Tuning() {
-    static const GameData defaults{};
-    GamePlay* gamePlay = GamePlay::instance();
-    return gamePlay ? gamePlay->data() : defaults;
-}
 
 template <class T>
 void DropDestroyed(std::vector<eng::Ref<T>>& list) {
@@ -60,13 +55,13 @@ eng::Transform* Room::rightDoorBehindAnchor() const {
 }
 
 float Room::GetSpaceRatio(float posY) const {
-    return 1.0f - (posY - transform().position().y - Tuning().romRangeY.x) / tiltValue;
+    return 1.0f - (posY - transform().position().y - Tuning::data().romRangeY.x) / tiltValue;
 }
 
 eng::Vec2 Room::limitX(float posY) const {
     const float ratio = GetSpaceRatio(posY);
     const float x = transform().position().x;
-    const eng::Vec2 range = Tuning().romRangeX;
+    const eng::Vec2 range = Tuning::data().romRangeX;
     return {x + range.x * ratio, x + range.y * ratio};
 }
 

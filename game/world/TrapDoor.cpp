@@ -8,17 +8,10 @@
 #include "game/world/DoorPassage.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 void TrapDoor::OnTriggerStay(eng::Collider& other) {
-    if (autoGo || !DoorPassage::PushingPlayer(other, trigger.get())) return;
-    autoGo = true;
-    Interact();
-    eng::Ref<TrapDoor> self(this);
-    Invoke(
-        [self] {
-            if (self) self->autoGo = false;
-        },
-        1.0f);
+    if (DoorPassage::Pushed(*this, autoGo, other, trigger.get())) Interact();
 }
 
 void TrapDoor::Notifi(bool) {
@@ -30,9 +23,7 @@ void TrapDoor::Interact() {
     if (!ConnectTrapRoom()) return;
     if (!opened) {
         opened = true;
-        GamePlay* gamePlay = GamePlay::instance();
-        if (SoundManager* sound = SoundManager::instance(); sound && gamePlay)
-            sound->PlaySfx(gamePlay->data().woodDoorOpen, 0, 0.8f, false);
+        if (SoundManager* sound = SoundManager::instance()) sound->PlaySfx(Tuning::data().woodDoorOpen, 0, 0.8f, false);
     }
     Furniture::Interact();
     playerGoThrough();

@@ -8,6 +8,7 @@
 #include "game/player/Player.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 void Weather::Update() {
     if (strikeDelay <= 0) {
@@ -48,8 +49,7 @@ eng::Sequence Weather::Strike(std::vector<float> strengths, int angle) {
     co_await eng::Wait(t);
     if (!room || room->windows.empty()) co_return;
     SoundManager* sound = SoundManager::instance();
-    gamePlay = GamePlay::instance();
-    if (!sound || !gamePlay) co_return;
-    if (eng::AudioSource* source = sound->PlayRndSfx(0, 0.8f, gamePlay->data().thunders))
+    if (!sound) co_return;
+    if (eng::AudioSource* source = sound->PlayRndSfx(0, 0.8f, Tuning::data().thunders))
         source->volume = 0.5f + (2 - t) * 0.25f;
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "app/ContentCheck.h"
+#include "engine/core/Log.h"
 #include "engine/storage/TempFolder.h"
 
 namespace {
@@ -82,18 +86,97 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
     const nlohmann::json report = ReadJson(folder.File("r.json"));
     EXPECT_EQ(report["profile"]["flashLight"], 1);
     EXPECT_EQ(report["profile"]["coin"], 0);
-    EXPECT_EQ(report["totalRooms"], 6);
+    EXPECT_EQ(report["totalRooms"], 15);
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
     for (const char* seed : {"1", "4", "9"}) {
         TempFolder folder;
-        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "6000", "--data-dir", folder.Path(),
+        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "9000", "--data-dir", folder.Path(),
                            "--report", folder.File("r.json")}),
                   0);
         const nlohmann::json report = ReadJson(folder.File("r.json"));
         EXPECT_TRUE(report["victory"].get<bool>()) << "seed " << seed;
         EXPECT_EQ(report["doorsPassed"], report["totalRooms"]) << "seed " << seed;
         EXPECT_EQ(report["profile"]["coin"], report["coinCollected"]);
+        EXPECT_EQ(report["deaths"], 0) << "seed " << seed << ": hid from every monster";
+        EXPECT_EQ(report["monstersMet"], nlohmann::json::array({"RoomMonster_Rush"})) << "seed " << seed;
+        EXPECT_TRUE(report["killedBy"].is_null());
+    }
+}
+
+// A bot that lets Rush come is killed by it, and then waits on the death screen.
+TEST(ScriptedRun, ThePassiveAutopilotDiesToTheKindItLetsCome) {
+    for (const char* seed : {"2", "3"}) {
+        TempFolder folder;
+        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--passive", "rush", "--seed", seed, "--frames", "4000",
+                           "--data-dir", folder.Path(), "--report", folder.File("r.json")}),
+                  0);
+        const nlohmann::json report = ReadJson(folder.File("r.json"));
+        EXPECT_FALSE(report["victory"].get<bool>()) << "seed " << seed;
+        EXPECT_EQ(report["killedBy"], "RoomMonster_Rush") << "seed " << seed;
+        EXPECT_GE(report["deaths"].get<int>(), 1) << "seed " << seed;
+    }
+}
+
+TEST(ScriptedRun, PassiveNeedsTheAutopilotAndAKnownKind) {
+    for (const std::vector<std::string>& flags : std::vector<std::vector<std::string>>{
+             {"--headless", "--passive", "rush"}, {"--headless", "--autopilot", "--passive", "ghost"}}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunWith(flags), 2) << flags.back();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("--passive"), std::string::npos);
+    }
+}
+
+// Content broken in a way the loaders alone would let through: each stops the
+// game with status 3 and a line naming the file, and the validator says the same.
+TEST(ScriptedRun, BrokenContentStopsWithStatusThreeNamingTheFileAndTheValidatorAgrees) {
+    struct Case {
+        const char* name;
+        const char* file;      // under content/
+        const char* contents;  // nullptr: the file is removed
+        const char* says;
+    };
+    const Case cases[] = {
+        {"build list naming a missing scene", "settings/build.json", R"({"scenes": ["scenes/Startup", "scenes/Nope"]})",
+         "scenes/Nope.json: missing file"},
+        {"unknown key in the build list", "settings/build.json",
+         R"({"scenes": ["scenes/Startup", "scenes/GamePlay"], "extra": 1})", "settings/build.json: unknown key"},
+        {"empty start-up scene", "scenes/Startup.json", R"({"objects": []})",
+         "Startup.json: the scene holds no objects"},
+        {"empty play scene", "scenes/GamePlay.json", R"({"objects": []})", "GamePlay.json: the scene holds no objects"},
+        {"physics not JSON", "settings/physics.json", "{ broken", "settings/physics.json: not valid JSON"},
+        {"keys not JSON", "settings/keys.json", "{ broken", "settings/keys.json: not valid JSON"},
+        {"keys naming no key", "settings/keys.json", R"({"Nokey": "play"})", "unknown key name \"Nokey\""},
+        {"keys naming no button", "settings/keys.json", R"({"E": "jump"})", "key \"E\" names no button"},
+        {"a font that is not one", "fonts/DejaVuSerif-Bold.ttf", "garbage", "DejaVuSerif-Bold.ttf: not a font"},
+        {"a missing font", "fonts/DejaVuSerif-Bold.ttf", nullptr, "missing font"},
+        {"a missing sound", "sounds/get_coin.json", nullptr, "missing sound clip \"sounds/get_coin\""},
+        {"a missing sprite", "sprites/items/coin_pile.svg", nullptr, "sprites/items/coin_pile"},
+        {"an SVG cut short", "sprites/doors/back_closed.svg", R"(<svg width="10" height="10"><g></svg)",
+         "back_closed.svg: not a well-formed SVG"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string content = folder.File("content");
+        std::filesystem::copy(GAME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        if (c.contents) {
+            folder.Write(std::string("content/") + c.file, c.contents);
+        } else {
+            std::filesystem::remove(content + "/" + c.file);
+        }
+        eng::Log::Clear();
+        testing::internal::CaptureStderr();
+        const int status =
+            RunWith({"--headless", "--frames", "30", "--content", content, "--data-dir", folder.File("data")});
+        std::string said = testing::internal::GetCapturedStderr();
+        for (const std::string& line : eng::Log::Lines())
+            said += line + "\n";  // the loaders' own messages go to the log
+        EXPECT_EQ(status, 3) << c.name;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.name << ": " << said;
+        const ContentCheckResult checked = CheckContent(content);
+        EXPECT_TRUE(std::any_of(checked.problems.begin(), checked.problems.end(), [&](const std::string& line) {
+            return line.find(c.says) != std::string::npos;
+        })) << c.name;
     }
 }

@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"StickPastOne", "at 80 stick 0 -1.01 for 2", 1, "within -1 and 1"},
         BadScript{"TapPastTheRightEdge", "at 1 tap 1600 10", 1, "inside the window (0 <= x < 1600", true},
         BadScript{"TapBelowTheWindow", "at 1 tap 5 1e9", 1, "inside the window", true},
-        BadScript{"UnknownPress", "at 1 press play\nat 2 press jump", 2, "unknown button \"jump\"", true}),
+        BadScript{"UnknownPress", "at 1 press play\nat 2 press jump", 2, "unknown button \"jump\"", true},
+        BadScript{"UnknownEvent", "at 10 event focus-lost\nat 11 event sleep", 2, "unknown event \"sleep\""},
+        BadScript{"EventWithoutName", "at 10 event", 1, "expected \"at FRAME event"}),
     [](const testing::TestParamInfo<BadScript>& info) { return info.param.name; });
 
 TEST(InputScriptLoad, AScriptWithinTheRulesReads) {
@@ -133,6 +135,28 @@ TEST(InputScriptStick, TheLatestStartedStickStepHoldsEachFrame) {
     };
     for (const auto& [frame, direction] : frames)
         EXPECT_EQ(script->StickAt(frame), direction) << "frame " << frame;
+}
+
+TEST(InputScriptEvent, NamesEachPlatformEvent) {
+    const struct {
+        const char* name;
+        AppLifecycle event;
+    } cases[] = {
+        {"focus-lost", AppLifecycle::FocusLost},
+        {"focus-gained", AppLifecycle::FocusGained},
+        {"background", AppLifecycle::Background},
+        {"foreground", AppLifecycle::Foreground},
+    };
+    for (const auto& c : cases) {
+        InputScriptError error;
+        const auto script = InputScript::Parse(std::string("at 7 event ") + c.name, "run.txt", &error);
+        ASSERT_TRUE(script) << error.message;
+        ASSERT_EQ(script->steps().size(), 1u);
+        EXPECT_EQ(script->steps()[0].kind, InputStep::Kind::Event);
+        EXPECT_EQ(script->steps()[0].event, c.event);
+        EXPECT_EQ(script->steps()[0].frame, 7);
+        EXPECT_STREQ(AppLifecycleName(c.event), c.name);
+    }
 }
 
 }  // namespace

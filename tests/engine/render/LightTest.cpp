@@ -102,6 +102,21 @@ TEST_F(LitScene, APointLightBrightensItsPoolAndLeavesTheRestAmbient) {
     EXPECT_EQ(renderSystem->lights().LightsLastFrame(), 1);
 }
 
+// The multiply into the picture works on the lights' bounds only: a light
+// on a corner of the picture lights the corner's outermost pixels, and the
+// picture just outside a light's bounds is ambient, as it is far away.
+TEST_F(LitScene, LightsAtThePicturesEdgesLightItToTheLastPixel) {
+    AddDarkness();
+    AddLight({-2, 1}, 0.6f);  // the top-left corner
+    AddLight({2, -1}, 0.6f);  // the bottom-right corner
+    Render(0, 0);
+    for (const SDL_Point corner : {SDL_Point{0, 0}, SDL_Point{1, 1}, SDL_Point{199, 99}, SDL_Point{198, 98}})
+        EXPECT_TRUE(IsLit(At(corner.x, corner.y)))
+            << corner.x << "," << corner.y << ": " << Describe(At(corner.x, corner.y));
+    for (const SDL_Point dark : {SDL_Point{0, 99}, SDL_Point{199, 0}, SDL_Point{100, 50}, SDL_Point{40, 40}})
+        EXPECT_TRUE(IsAmbient(At(dark.x, dark.y))) << dark.x << "," << dark.y << ": " << Describe(At(dark.x, dark.y));
+}
+
 struct ConeCase {
     const char* name;
     float rotation;

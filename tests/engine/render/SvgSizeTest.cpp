@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/SvgSize.h"
+#include "engine/render/SvgWellFormed.h"
 
 namespace eng {
 namespace {
@@ -79,3 +80,31 @@ TEST(SvgSizeRead, ReadsAFileAndNamesItInErrors) {
 
 }  // namespace
 }  // namespace eng
+
+TEST(SvgWellFormed, FindsWhatTheRasteriserWouldSilentlySkip) {
+    struct Case {
+        const char* svg;
+        const char* says;  // empty: well-formed
+    };
+    const Case cases[] = {
+        {R"(<?xml version="1.0"?><!-- art --><svg width="4" height="4"><g><rect x='0' y="0"/></g></svg>)", ""},
+        {R"(<svg width="4"><![CDATA[ < > ]]><path d="M0 0"/></svg>)", ""},
+        {R"(<svg width="4" height="4"><g></svg>)", "</svg> closes nothing open"},
+        {R"(<svg width="4" height="4"><g>)", "is never closed"},
+        {R"(<svg width=4 height="4"></svg>)", "attribute width of <svg> is not quoted"},
+        {R"(<svg width="4)", "is never closed"},
+        {R"(<html></html>)", "the root element is <html>"},
+        {R"(<svg></svg><svg></svg>)", "a second root element"},
+        {R"(<svg><!-- never ends</svg>)", "a comment is never closed"},
+        {R"(<svg>< /svg>)", "a '<' that starts no tag"},
+        {"", "no <svg> element"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = eng::SvgWellFormed::Problem(c.svg);
+        if (std::string(c.says).empty()) {
+            EXPECT_EQ(problem, "") << c.svg;
+        } else {
+            EXPECT_NE(problem.find(c.says), std::string::npos) << c.svg << ": " << problem;
+        }
+    }
+}
