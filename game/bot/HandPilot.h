@@ -14,8 +14,8 @@ public:
 
 private:
     // How far short of its line the bot waits, and how clear it must be.
-    static constexpr float kWaitGap = 1.9f;
-    static constexpr float kClearDepth = 1.5f;
+    static constexpr float kWaitGap = 2.0f;
+    static constexpr float kClearDepth = 2.0f;
     static constexpr float kLaneGap = 0.15f;
     eng::Ref<BlackHand> watched_;
     float lastY_ = 0;
