@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +89,7 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
     const nlohmann::json report = ReadJson(folder.File("r.json"));
     EXPECT_EQ(report["profile"]["flashLight"], 1);
     EXPECT_EQ(report["profile"]["coin"], 0);
-    EXPECT_EQ(report["totalRooms"], 15);
+    EXPECT_EQ(report["totalRooms"], 18);
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
@@ -100,7 +103,13 @@ TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
         EXPECT_EQ(report["doorsPassed"], report["totalRooms"]) << "seed " << seed;
         EXPECT_EQ(report["profile"]["coin"], report["coinCollected"]);
         EXPECT_EQ(report["deaths"], 0) << "seed " << seed << ": hid from every monster";
-        EXPECT_EQ(report["monstersMet"], nlohmann::json::array({"RoomMonster_Rush"})) << "seed " << seed;
+        // Met in the order the seed lays the rooms out.
+        std::set<std::string> met;
+        for (const auto& kind : report["monstersMet"])
+            met.insert(kind.get<std::string>());
+        EXPECT_EQ(met,
+                  (std::set<std::string>{"RoomMonster_Rush", "RoomMonster_Eyes", "RoomMonster_Creech", "BlackHand"}))
+            << "seed " << seed;
         EXPECT_TRUE(report["killedBy"].is_null());
     }
 }
