@@ -1,13 +1,20 @@
 #include "game/bot/ThreatPilots.h"
 
+#include "game/bot/EyesPilot.h"
 #include "game/bot/FigurePilot.h"
+#include "game/bot/HandPilot.h"
 #include "game/bot/RushPilot.h"
+#include "game/bot/ScreechPilot.h"
 #include "game/bot/SeekPilot.h"
 
 std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {
     std::vector<std::unique_ptr<ThreatPilot>> pilots;
+    // First: flickering lamps must not send the bot to a cabinet inside the glow.
+    pilots.push_back(std::make_unique<EyesPilot>());
     pilots.push_back(std::make_unique<RushPilot>());
     pilots.push_back(std::make_unique<SeekPilot>());
     pilots.push_back(std::make_unique<FigurePilot>());
+    pilots.push_back(std::make_unique<ScreechPilot>());
+    pilots.push_back(std::make_unique<HandPilot>());
     return pilots;
 }

@@ -4,8 +4,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/blackhand/BlackHand.h"
+#include "game/monsters/eyes/Eyes.h"
 #include "game/monsters/figure/Figure.h"
 #include "game/monsters/rush/Rush.h"
+#include "game/monsters/screech/Screech.h"
 #include "game/monsters/seek/SeekMon.h"
 
 void RegisterMonsterTypes() {
@@ -17,5 +20,8 @@ void RegisterMonsterTypes() {
     // The kinds, one line each.
     RegisterComponent<Rush>("Rush");
     RegisterComponent<Figure>("Figure");
+    RegisterComponent<Eyes>("Eyes");
+    RegisterComponent<Screech>("Screech");
+    RegisterComponent<BlackHand>("BlackHand");
     RegisterComponent<SeekMon>("SeekMon");
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +89,7 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
     const nlohmann::json report = ReadJson(folder.File("r.json"));
     EXPECT_EQ(report["profile"]["flashLight"], 1);
     EXPECT_EQ(report["profile"]["coin"], 0);
-    EXPECT_EQ(report["totalRooms"], 17);
+    EXPECT_EQ(report["totalRooms"], 20);
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
@@ -100,7 +103,8 @@ TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
         EXPECT_EQ(report["doorsPassed"], report["totalRooms"]) << "seed " << seed;
         EXPECT_EQ(report["profile"]["coin"], report["coinCollected"]);
         EXPECT_EQ(report["deaths"], 0) << "seed " << seed << ": hid from every monster";
-        for (const char* kind : {"RoomMonster_Rush", "RoomMonster_Figure", "RoomMonster_Seek"}) {
+        for (const char* kind : {"RoomMonster_Rush", "RoomMonster_Figure", "RoomMonster_Seek", "RoomMonster_Eyes",
+                                 "RoomMonster_Creech", "BlackHand"}) {
             const auto& met = report["monstersMet"];
             EXPECT_NE(std::find(met.begin(), met.end(), kind), met.end()) << "seed " << seed << ": " << kind;
         }
