@@ -11,6 +11,7 @@
 #include "app/WebLoop.h"
 #include "engine/EngineSystems.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/NullBackend.h"
@@ -153,6 +154,7 @@ int GameSession::Start() {
     if (options_.consent != "ask" && !ConsentUI::AnsweredIn(runtime_->storage().settings()))
         ConsentUI::AnswerIn(runtime_->storage().settings(), options_.consent == "accept");
     if (!runtime_->LoadScene(0)) return 3;  // the loader has said why
+    frameStats_ = std::make_unique<eng::FrameStats>();
     last_ = SDL_GetPerformanceCounter();
     return 0;
 }
@@ -166,6 +168,8 @@ bool GameSession::Frame() {
     runtime_->Step(double(now - last_) / double(SDL_GetPerformanceFrequency()));
     executor_->Pump();
     last_ = now;
+    const double stepMs = 1000.0 * double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
+    frameStats_->Add(stepMs, backend_->DrawCallsLastFrame());
     ++framesRun_;
     if (window_) ApplyRequestedResolution(*window_, runtime_->screen());
     if (runtime_->sceneLoadFailed()) {
@@ -176,7 +180,7 @@ bool GameSession::Frame() {
 }
 
 std::string GameSession::Report() {
-    return runtime_ ? BuildReport(*runtime_, framesRun_) : std::string("{}");
+    return runtime_ ? BuildReport(*runtime_, framesRun_, frameStats_.get(), backend_->WantsDraws()) : std::string("{}");
 }
 
 int GameSession::Finish() {
@@ -186,6 +190,7 @@ int GameSession::Finish() {
         if (status_ == 0 && !options_.screenshot.empty() && !renderSystem_->screenshotWritten()) status_ = 1;
         executor_->Flush();
         executor_->Pump();
+        runtime_->storage().settings().Save();
         if (!options_.report.empty() && !WriteReport(options_.report, Report()) && status_ == 0) status_ = 1;
     }
     autopilot_.reset();

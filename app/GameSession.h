@@ -9,6 +9,7 @@ namespace eng {
 class AudioDevice;
 class EngineSystems;
 class Executor;
+class FrameStats;
 class RenderBackend;
 class RenderSystem;
 class Runtime;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<eng::EngineSystems> systems_;
     std::unique_ptr<eng::RenderSystem> renderSystem_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<eng::FrameStats> frameStats_;
     bool windowed_ = false;
     bool finished_ = false;
     int framesRun_ = 0;

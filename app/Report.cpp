@@ -16,9 +16,14 @@
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 
-std::string BuildReport(eng::Runtime& runtime, int framesRun) {
+std::string BuildReport(eng::Runtime& runtime, int framesRun, const eng::FrameStats* frames, bool drawn) {
     nlohmann::json report;
     report["frames"] = framesRun;
+    if (frames) {
+        report["frameMs"] = {
+            {"p50", frames->PercentileMs(0.5)}, {"p99", frames->PercentileMs(0.99)}, {"max", frames->MaxMs()}};
+        if (drawn) report["drawCalls"] = {{"max", frames->MaxDrawCalls()}};
+    }
     report["scene"] = runtime.activeScene() ? runtime.activeScene()->name() : "";
     if (GamePlay* gamePlay = GamePlay::instance()) {
         report["currentRoomId"] = gamePlay->currentRoomId;

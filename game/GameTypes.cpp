@@ -23,6 +23,7 @@
 #include "game/player/VJoystick.h"
 #include "game/services/BridgeController.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/GoogleAd.h"
 #include "game/services/MAXManager.h"
 #include "game/services/MAX_BannerAds.h"
 #include "game/services/MAX_InterAds.h"
@@ -137,6 +138,7 @@ void RegisterGameTypes() {
     RegisterComponent<VELD::MAX_RewardAds>("MAX_RewardAds");
     RegisterComponent<VELD::MAX_BannerAds>("MAX_BannerAds");
     RegisterComponent<VELD::FirebaseManager>("FirebaseManager");
+    RegisterComponent<GoogleAd>("GoogleAd");
 
     RegisterUiAnimationTypes();
     RegisterComponent<FakeLoad>("FakeLoad");

@@ -6,7 +6,7 @@
 #                                    for a few seconds (what ./test runs)
 #   tools/fuzz.sh SECONDS [NAME...]  fuzz each named target (default: all) for SECONDS
 #
-# Targets: profile settings scene skeleton sound input_script. New inputs go to
+# Targets: profile settings scene skeleton sound input_script remote_config. New inputs go to
 # build/fuzz/corpus/NAME (the seeds in fuzz/corpus/NAME are only read); a crash
 # stops the run and is written to build/fuzz/crashes/NAME/. A crash found
 # becomes a file in fuzz/corpus/NAME together with its mend.
@@ -16,7 +16,7 @@ source tools/deps.sh
 ensure_packages
 build_preset fuzz -j "${FUZZ_JOBS:-4}" >/dev/null
 
-all=(profile settings scene skeleton sound input_script)
+all=(profile settings scene skeleton sound input_script remote_config)
 smoke=0
 seconds="${1:-60}"
 if [ "$seconds" = "--smoke" ]; then

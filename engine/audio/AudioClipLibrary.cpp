@@ -116,6 +116,7 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::ReadRecipe(const std::string&
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::DecodeWav(const std::string& name, const std::string& file) {
+    if (const std::string problem = NotARegularFile(file); !problem.empty()) return Undecodable(name, file, problem);
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) return Undecodable(name, file, "cannot open it");
     SDL_AudioSpec spec;
@@ -134,6 +135,8 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::DecodeOgg(const std::string& 
     int freq = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&freq, &format, &channels)) {
+        if (const std::string problem = NotARegularFile(file); !problem.empty())
+            return Undecodable(name, file, problem);
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) return Undecodable(name, file, Mix_GetError());
         std::vector<float> samples;

@@ -5,16 +5,7 @@
 namespace eng {
 
 float LifeCurve::Evaluate(float t) const {
-    if (keys.empty()) return 1;
-    if (t <= keys.front().t) return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        const Key& b = keys[i];
-        if (t > b.t) continue;
-        const Key& a = keys[i - 1];
-        const float span = b.t - a.t;
-        return span > 0 ? Lerp(a.value, b.value, (t - a.t) / span) : b.value;
-    }
-    return keys.back().value;
+    return SampleLifeKeys(keys, t, &Key::value, 1.0f, [](float a, float b, float s) { return Lerp(a, b, s); });
 }
 
 float LifeCurve::Max() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/particles/LifeKeys.h"
 #include "engine/scene/FieldIO.h"
 
 namespace eng {
@@ -31,16 +32,5 @@ template <>
 struct FieldIO<LifeCurve> {
     static void Read(const Json& j, LifeCurve& out, ReadContext& ctx);
 };
-
-// Checks keys read from data: at most kMaxKeys, t within 0..1 and rising.
-template <class K>
-void CheckLifeKeys(const std::vector<K>& keys, size_t maxKeys, ReadContext& ctx) {
-    if (keys.size() > maxKeys) ctx.Fail("at most " + std::to_string(maxKeys) + " keys");
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const std::string which = "key " + std::to_string(i) + ": ";
-        if (keys[i].t < 0 || keys[i].t > 1) ctx.Fail(which + "t must be within 0..1");
-        if (i > 0 && keys[i].t < keys[i - 1].t) ctx.Fail(which + "t comes before the previous key's");
-    }
-}
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #include "engine/particles/LifeGradient.h"
 
-#include "engine/particles/LifeCurve.h"
+#include "engine/particles/LifeKeys.h"
 
 namespace eng {
 namespace {
@@ -12,16 +12,7 @@ Color Mix(const Color& a, const Color& b, float s) {
 }  // namespace
 
 Color LifeGradient::Evaluate(float t) const {
-    if (keys.empty()) return {};
-    if (t <= keys.front().t) return keys.front().color;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        const Key& b = keys[i];
-        if (t > b.t) continue;
-        const Key& a = keys[i - 1];
-        const float span = b.t - a.t;
-        return span > 0 ? Mix(a.color, b.color, (t - a.t) / span) : b.color;
-    }
-    return keys.back().color;
+    return SampleLifeKeys(keys, t, &Key::color, Color{}, Mix);
 }
 
 void FieldIO<LifeGradient>::Read(const Json& j, LifeGradient& out, ReadContext& ctx) {

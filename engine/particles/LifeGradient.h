@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/particles/LifeKeys.h"
 #include "engine/scene/FieldIO.h"
 
 namespace eng {

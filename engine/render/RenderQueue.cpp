@@ -182,6 +182,9 @@ void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, 
         const Corners corners = inWorld ? WorldCorners(item, camera) : ScreenCorners(item);
         if (IsOffScreen(corners, camera.viewport)) {
             ++culled_;
+            // The rooms beside this one come on screen soon: have their art made ahead.
+            if (inWorld && item.kind == Kind::Svg && svgCache_ && IsNearScreen(corners, camera.viewport))
+                svgCache_->Prefetch(item.svgPath, PixelsFor(item.size.x * ppu), PixelsFor(item.size.y * ppu));
             continue;
         }
         const bool masked = inWorld && item.maskInteraction != SpriteMaskInteraction::None;
@@ -235,6 +238,18 @@ bool RenderQueue::IsOffScreen(const Corners& corners, Vec2Int viewport) {
         maxY = std::max(maxY, p.y);
     }
     return maxX <= 0 || maxY <= 0 || minX >= float(viewport.x) || minY >= float(viewport.y);
+}
+
+bool RenderQueue::IsNearScreen(const Corners& corners, Vec2Int viewport) {
+    const float reach = 2.0f * float(viewport.x);
+    float minX = corners.p[0].x, maxX = minX, minY = corners.p[0].y, maxY = minY;
+    for (const Vec2& p : corners.p) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return maxX > -reach && minX < float(viewport.x) + reach && maxY > -reach && minY < float(viewport.y) + reach;
 }
 
 const Texture* RenderQueue::Resolve(const Item& item, Vec2 pixelSize) {

@@ -143,6 +143,8 @@ private:
     static Corners WorldCorners(const Item& item, const CameraView& camera);
     static Corners ScreenCorners(const Item& item);
     static bool IsOffScreen(const Corners& corners, Vec2Int viewport);
+    // Within two viewport widths of the viewport (a neighbouring room, a room below).
+    static bool IsNearScreen(const Corners& corners, Vec2Int viewport);
     const Texture* Resolve(const Item& item, Vec2 pixelSize);
     void AddQuad(const Corners& corners, const Item& item);
     void AddMaskedQuad(const Corners& corners, const Item& item);

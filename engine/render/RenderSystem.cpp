@@ -8,7 +8,18 @@
 namespace eng {
 
 RenderSystem::RenderSystem(RenderBackend& backend)
-    : backend_(backend), svgCache_(backend), fonts_(backend), queue_(&svgCache_) {}
+    : backend_(backend), svgCache_(backend), fonts_(backend), queue_(&svgCache_) {
+    if (!backend.Sdl()) return;
+    artWorker_ = Executor::CreateDefault();
+    svgCache_.SetExecutor(artWorker_.get());
+}
+
+RenderSystem::~RenderSystem() {
+    if (!artWorker_) return;
+    svgCache_.SetExecutor(nullptr);
+    artWorker_->Flush();
+    artWorker_->Pump();  // what is left lands in the cache's inbox and is freed with it
+}
 
 void RenderSystem::Run(Runtime&) {
     Camera* camera = Camera::main();
@@ -23,6 +34,10 @@ void RenderSystem::Run(Runtime&) {
     if (!backend_.WantsDraws()) {
         backend_.EndFrame();
         return;
+    }
+    if (artWorker_) {
+        artWorker_->Pump();
+        svgCache_.UploadReady(kUploadsPerFrame);
     }
     RenderContext context{queue_, svgCache_, fonts_, view_};
     for (SpriteMask* mask : SpriteMask::Live())

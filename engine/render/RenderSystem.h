@@ -7,6 +7,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Runtime.h"
+#include "engine/services/Executor.h"
 
 namespace eng {
 
@@ -14,7 +15,13 @@ namespace eng {
 // sorted and drawn into the backend.
 class RenderSystem : public FrameSystem {
 public:
+    // Uploads of art rasterised ahead, per frame: spread so no frame makes many.
+    static constexpr int kUploadsPerFrame = 2;
+
     explicit RenderSystem(RenderBackend& backend);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
 
     void Run(Runtime& runtime) override;
 
@@ -29,6 +36,8 @@ public:
 private:
     RenderBackend& backend_;
     TextureCache svgCache_;
+    // Rasterises art ahead where something is really drawn; none headless.
+    std::unique_ptr<Executor> artWorker_;
     FontLibrary fonts_;
     RenderQueue queue_;
     LightPass lights_;

@@ -112,7 +112,8 @@ private:
         const std::string name = Name();
         if (name.empty()) return Where("unexpected '" + std::string(1, text_[at_]) + "' in <" + tag + ">");
         SkipSpace();
-        if (at_ >= text_.size() || text_[at_] != '=') return Where("attribute " + name + " of <" + tag + "> has no value");
+        if (at_ >= text_.size() || text_[at_] != '=')
+            return Where("attribute " + name + " of <" + tag + "> has no value");
         ++at_;
         SkipSpace();
         if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\'')) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/services/Executor.h"
 
 namespace eng {
 namespace {
@@ -51,10 +52,24 @@ const SvgDocumentInfo& TextureCache::SvgSize(std::string_view path) {
     return sizes_.emplace(path_, std::move(info)).first->second;
 }
 
-const Texture* TextureCache::GetSvg(std::string_view path, int pixelW, int pixelH) {
-    if (pixelW <= 0 || pixelH <= 0) return nullptr;
+TextureCache::Inbox::~Inbox() {
+    for (Ready& r : ready) {
+        if (r.surface) SDL_FreeSurface(r.surface);
+    }
+}
+
+TextureCache::~TextureCache() {
+    inbox_->closed = true;
+    for (Ready& r : inbox_->ready) {
+        if (r.surface) SDL_FreeSurface(r.surface);
+    }
+    inbox_->ready.clear();
+}
+
+bool TextureCache::KeyFor(std::string_view path, int pixelW, int pixelH) {
+    if (pixelW <= 0 || pixelH <= 0) return false;
     const SvgDocumentInfo& info = SvgSize(path);  // also fills path_
-    if (!info.ok) return nullptr;
+    if (!info.ok) return false;
     // The rasteriser keeps the SVG's shape, so pick the width that covers
     // the wanted rectangle on both axes.
     const double scale = std::max(pixelW / double(info.width), pixelH / double(info.height));
@@ -66,9 +81,85 @@ const Texture* TextureCache::GetSvg(std::string_view path, int pixelW, int pixel
     key_.assign(path_);
     key_ += '\n';
     AppendInt(key_, rasterWidth);
+    rasterWidth_ = rasterWidth;
+    return true;
+}
+
+const Texture* TextureCache::GetSvg(std::string_view path, int pixelW, int pixelH) {
+    if (!KeyFor(path, pixelW, pixelH)) return nullptr;
     if (const Texture* cached = store_.Find(key_, backend_.FrameIndex())) return cached;
     if (brokenPaths_.count(path_)) return nullptr;
-    return Rasterise(rasterWidth);
+    if (!pending_.empty() && pending_.count(key_)) {
+        // Finished but not uploaded yet: upload it now rather than rasterise again.
+        auto& ready = inbox_->ready;
+        for (size_t i = 0; i < ready.size(); ++i) {
+            if (ready[i].key != key_) continue;
+            Ready done = std::move(ready[i]);
+            ready.erase(ready.begin() + long(i));
+            pending_.erase(done.key);
+            return done.surface ? Upload(done.key, done.path, done.surface) : nullptr;
+        }
+    }
+    return Rasterise(rasterWidth_);
+}
+
+void TextureCache::Prefetch(std::string_view path, int pixelW, int pixelH) {
+    if (!executor_ || !backend_.Sdl() || pending_.size() >= size_t(kMaxInFlight)) return;
+    if (!KeyFor(path, pixelW, pixelH)) return;
+    if (store_.Has(key_) || brokenPaths_.count(path_) || pending_.count(key_)) return;
+    pending_.insert(key_);
+    Executor* executor = executor_;
+    std::weak_ptr<Inbox> inbox = inbox_;
+    executor->Post([executor, inbox, key = key_, file = path_, width = rasterWidth_]() mutable {
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        executor->PostToMain([inbox, key = std::move(key), file = std::move(file), surface]() mutable {
+            const std::shared_ptr<Inbox> box = inbox.lock();
+            if (!box || box->closed) {
+                if (surface) SDL_FreeSurface(surface);
+                return;
+            }
+            box->ready.push_back(Ready{std::move(key), std::move(file), surface});
+        });
+    });
+}
+
+int TextureCache::UploadReady(int count) {
+    int made = 0;
+    auto& ready = inbox_->ready;
+    while (made < count && !ready.empty()) {
+        Ready done = std::move(ready.front());
+        ready.erase(ready.begin());
+        pending_.erase(done.key);
+        if (store_.Has(done.key)) {
+            if (done.surface) SDL_FreeSurface(done.surface);
+            continue;  // drawn in the meantime
+        }
+        if (!done.surface) {
+            brokenPaths_.insert(done.path);
+            Log::Warn("sprite art " + done.path + ": cannot rasterise");
+            continue;
+        }
+        Upload(done.key, done.path, done.surface);
+        ++made;
+    }
+    return made;
+}
+
+const Texture* TextureCache::Upload(const std::string& key, const std::string& path, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(backend_.Sdl(), surface);
+    if (!texture) {
+        brokenPaths_.insert(path);
+        Log::Warn("sprite art " + path + ": cannot rasterise (" + SDL_GetError() + ")");
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    const Texture made{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return store_.Insert(key, made, backend_.FrameIndex());
 }
 
 const Texture* TextureCache::Rasterise(int rasterWidth) {
@@ -80,18 +171,12 @@ const Texture* TextureCache::Rasterise(int rasterWidth) {
     SDL_RWops* file = SDL_RWFromFile(path_.c_str(), "rb");
     SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, rasterWidth, 0) : nullptr;
     if (file) SDL_RWclose(file);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(backend_.Sdl(), surface) : nullptr;
-    if (!texture) {
+    if (!surface) {
         brokenPaths_.insert(path_);
         Log::Warn("sprite art " + path_ + ": cannot rasterise (" + SDL_GetError() + ")");
-        if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }
-    const Texture made{texture, surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return store_.Insert(key_, made, backend_.FrameIndex());
+    return Upload(key_, path_, surface);
 }
 
 }  // namespace eng

@@ -1,14 +1,20 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SvgSize.h"
 #include "engine/render/TextureStore.h"
 
+struct SDL_Surface;
+
 namespace eng {
+
+class Executor;
 
 // SVG art rasterised at the size it is drawn on screen, kept as textures.
 //
@@ -25,12 +31,33 @@ namespace eng {
 // A missing or broken file logs one warning naming it and yields nullptr
 // (the sprite draws nothing). The backend must outlive the cache. Ask for
 // textures after the backend's BeginFrame, so they count as this frame's.
+//
+// With an executor, art can be asked for ahead (Prefetch, for what is about
+// to come on screen): the SVG is rasterised into a surface on the executor's
+// worker (or between frames where there are no threads), and UploadReady
+// makes textures of the results on the main thread, a few per frame, so
+// the frame that first shows the art finds it made.
 class TextureCache {
 public:
     static constexpr int kMinQuantisedSide = 16;
     static constexpr int kMaxTextureSide = 4096;
 
+    static constexpr int kMaxInFlight = 4;
+
     explicit TextureCache(RenderBackend& backend, size_t budgetBytes = TextureStore::kDefaultBudgetBytes);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Where Prefetch rasterises; nullptr turns prefetching off. It must
+    // outlive its work (flush and pump it before the cache goes).
+    void SetExecutor(Executor* executor) { executor_ = executor; }
+    // Starts rasterising what GetSvg would give for this size, unless it is
+    // made, on its way, broken or too many are on their way already.
+    void Prefetch(std::string_view path, int pixelW, int pixelH);
+    // Makes textures of up to `count` finished rasters (main thread).
+    int UploadReady(int count);
+    size_t InFlight() const { return pending_.size(); }
 
     // A texture covering pixelW x pixelH on screen; nullptr on failure or a
     // size of zero. Valid until evicted: ask again each frame.
@@ -47,7 +74,25 @@ public:
     void Clear() { store_.Clear(); }
 
 private:
+    struct Ready {
+        std::string key;
+        std::string path;
+        SDL_Surface* surface = nullptr;  // nullptr: could not be rasterised
+    };
+    // Continuations from the worker land here; it outlives the cache if
+    // they arrive after it went, and then just frees what they bring.
+    struct Inbox {
+        std::vector<Ready> ready;
+        bool closed = false;
+        ~Inbox();
+    };
+
+    // The raster width and store key (in key_, path in path_) for a wanted
+    // size; false when there is nothing to draw.
+    bool KeyFor(std::string_view path, int pixelW, int pixelH);
     const Texture* Rasterise(int rasterWidth);
+    // Takes ownership of the surface; nullptr and a warning if it cannot be made a texture.
+    const Texture* Upload(const std::string& key, const std::string& path, SDL_Surface* surface);
 
     RenderBackend& backend_;
     TextureStore store_;
@@ -57,6 +102,10 @@ private:
     std::string path_;
     std::string key_;
     int maxSide_ = kMaxTextureSide;
+    int rasterWidth_ = 0;  // KeyFor's last result
+    Executor* executor_ = nullptr;
+    std::unordered_set<std::string> pending_;  // keys on their way
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
 };
 
 }  // namespace eng

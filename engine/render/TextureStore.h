@@ -18,7 +18,9 @@ namespace eng {
 // frame rather than keeping them.
 class TextureStore {
 public:
-    static constexpr size_t kDefaultBudgetBytes = size_t(256) << 20;
+    // The current room, its neighbours, the character and the interface fit
+    // several times over; the art of rooms left behind ages out.
+    static constexpr size_t kDefaultBudgetBytes = size_t(64) << 20;
 
     explicit TextureStore(size_t budgetBytes = kDefaultBudgetBytes);
     ~TextureStore();
@@ -29,6 +31,7 @@ public:
     const Texture* Find(const std::string& key, uint64_t frame);
     // Takes ownership of `sdl` (may be nullptr for headless entries) and
     // evicts older textures if over budget.
+    bool Has(const std::string& key) const { return index_.count(key) != 0; }
     const Texture* Insert(const std::string& key, Texture texture, uint64_t frame);
     void Clear();
 

@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/services/Executor.h"
 #include "engine/services/RemoteConfigSource.h"
 #include "engine/storage/AtomicFile.h"
@@ -15,20 +16,20 @@ FileRemoteConfig::~FileRemoteConfig() {
 
 RemoteConfigSource::FetchResult FileRemoteConfig::Read(const std::string& path, Values* values) {
     FetchResult result;
-    std::string error;
-    if (!FileExists(path)) {
+    const FileRead read = ReadFile(path, kMaxBytes);
+    if (read.status == ReadStatus::Missing) {
         result.message = path + ": no remote configuration";
         return result;
     }
-    const std::optional<std::string> text = ReadWholeFile(path, &error);
-    if (!text) {
+    if (!read.bytes) {
         result.faulted = true;
-        result.message = error;
+        result.message = read.error;
         return result;
     }
-    if (text->size() > kMaxBytes) {
+    const std::string* text = &*read.bytes;
+    if (JsonDepth::Of(*text) > JsonDepth::kMax) {
         result.faulted = true;
-        result.message = path + ": larger than " + std::to_string(kMaxBytes) + " bytes";
+        result.message = path + ": nested deeper than " + std::to_string(JsonDepth::kMax) + " levels";
         return result;
     }
     const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);

@@ -89,6 +89,8 @@ bool Autopilot::IsPassive(EMonster kind) const {
 bool Autopilot::SeesDanger(const Room& room) const {
     for (const auto& monster : room.allMonsters) {
         if (!monster || IsPassive(monster->monsterType) || !monster->gameObject().activeInHierarchy()) continue;
+        if (std::any_of(pilots_.begin(), pilots_.end(), [&](const auto& p) { return p->Faces(monster->monsterType); }))
+            continue;
         const eng::GameObject* picture = monster->gfx();
         if (!picture || picture->activeInHierarchy()) return true;
     }
@@ -199,6 +201,8 @@ void Autopilot::Run(eng::Runtime&) {
         Steer({0, 0});
         return;
     }
+    // A bot that lets a kind come is there to watch it kill: it stays on the death screen.
+    if (!passive_.empty() && player.dead()) return Steer({0, 0});
     if (screens_.Run(frame_)) return Steer({0, 0});
     if (gamePlay->playBtn && gamePlay->playBtn->gameObject().activeInHierarchy()) {
         Steer({0, 0});

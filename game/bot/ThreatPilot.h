@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/Enums.h"
 
 class Autopilot;
 class GamePlay;
@@ -13,4 +14,6 @@ public:
     virtual ~ThreatPilot() = default;
     // True when it steered (or held still) this frame.
     virtual bool Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Room& room) = 0;
+    // Kinds this pilot answers in its own way rather than by hiding.
+    virtual bool Faces(EMonster) const { return false; }
 };

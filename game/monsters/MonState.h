@@ -1,9 +1,8 @@
 #pragma once
-#include <vector>
-
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/SequenceHandle.h"
+#include "engine/time/SequenceScope.h"
 
 class MonsterStateMachine;
 class Monster;
@@ -38,5 +37,5 @@ protected:
     eng::Ref<Player> player;
 
 private:
-    std::vector<eng::SequenceHandle> sequences_;
+    eng::SequenceScope sequences_;
 };

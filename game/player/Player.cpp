@@ -74,24 +74,30 @@ void Player::WakeUp(Room* room) {
     currentRoom = room;
     highestRoomId = 0;
     gameObject().SetActive(true);
-    if (stateMachine) stateMachine->WakeUp(this);
-    raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
-    axisDir = {1, 0};
-    movementRatio = 1;
-    if (graphic) graphic->localPosition = {0, 0, 0};
-    Entered();
+    StandUp();
     if (flashLight) flashLight->Restart();
     if (PickableItem* held = currentHoldItem.get()) {
         TellWalkingStates(EPickable::Null);
         eng::Runtime::Current().Destroy(&held->gameObject());
         currentHoldItem = nullptr;
     }
-    hidden = pepsi = false;
-    scanning = true;
     isPickingItem = false;
-    lastScanFurniture = nullptr;
     lungHealth = lungCapacity;
     offset = 0;
+}
+
+// What a new run and a revive both give the character: the machine back in
+// idle, an upright body facing right at full health, out of any hiding place.
+void Player::StandUp() {
+    if (stateMachine) stateMachine->WakeUp(this);
+    raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
+    axisDir = {1, 0};
+    movementRatio = 1;
+    if (graphic) graphic->localPosition = {0, 0, 0};
+    Entered();
+    hidden = pepsi = false;
+    scanning = true;
+    lastScanFurniture = nullptr;
     newLife();
 }
 
@@ -557,16 +563,7 @@ void Player::Revive() {
     gameObject().SetActive(true);
     // Deactivating stopped the heartbeat's sequence: it must be able to start again.
     offset = 0;
-    if (stateMachine) stateMachine->WakeUp(this);
-    raySpaceOffset = boxSize() / 2 - eng::Vec2{skinWidth, skinWidth};
-    axisDir = {1, 0};
-    movementRatio = 1;
-    if (graphic) graphic->localPosition = {0, 0, 0};
-    Entered();
-    hidden = pepsi = false;
-    scanning = true;
-    lastScanFurniture = nullptr;
-    newLife();
+    StandUp();
     if (stateMachine) stateMachine->Ready();
 }
 

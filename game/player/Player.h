@@ -176,6 +176,7 @@ public:
     void Update() override;
 
 private:
+    void StandUp();
     eng::Sequence Heartbeat();
     void TellWalkingStates(EPickable kind);
     void Arrived(PickableItem* item, int32_t fixedCoin);

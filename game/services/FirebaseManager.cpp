@@ -118,6 +118,17 @@ void FirebaseManager::ApplyActivated() {
     }
 }
 
+namespace {
+// At most `limit` bytes, never cutting a UTF-8 character in two.
+std::string CutValue(const std::string& value, size_t limit) {
+    if (value.size() <= limit) return value;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+        --end;
+    return value.substr(0, end);
+}
+}  // namespace
+
 std::string FirebaseManager::SanitiseName(const std::string& name) {
     std::string clean;
     for (const char ch : name) {
@@ -156,7 +167,7 @@ void FirebaseManager::LogEvent(const std::string& eventName, const eng::Analytic
         if (kept.size() == kMaxParameters) break;
         const std::string cleanKey = SanitiseName(key);
         if (cleanKey.empty()) continue;
-        kept.emplace_back(cleanKey, value.substr(0, kMaxValueLength));
+        kept.emplace_back(cleanKey, CutValue(value, kMaxValueLength));
     }
     analytics_->LogEvent(name, kept);
     ++counts_[name];
@@ -165,7 +176,7 @@ void FirebaseManager::LogEvent(const std::string& eventName, const eng::Analytic
 void FirebaseManager::SetUserProperty(const std::string& name, const std::string& value) {
     if (!AnalyticsAllowed() || !analytics_) return;
     const std::string clean = SanitiseName(name);
-    if (!clean.empty()) analytics_->SetUserProperty(clean, value.substr(0, kMaxValueLength));
+    if (!clean.empty()) analytics_->SetUserProperty(clean, CutValue(value, kMaxValueLength));
 }
 
 }  // namespace VELD

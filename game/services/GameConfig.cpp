@@ -26,7 +26,11 @@ int32_t GameConfig::Get(const char* key) {
 }
 
 void GameConfig::Set(const char* key, int32_t value) {
-    if (eng::Runtime* runtime = eng::Runtime::CurrentOrNull()) runtime->storage().settings().SetInt(key, value);
+    eng::Runtime* runtime = eng::Runtime::CurrentOrNull();
+    if (!runtime) return;
+    // Kept at once: a fetched value holds on later launches.
+    runtime->storage().settings().SetInt(key, value);
+    runtime->storage().settings().Save();
 }
 
 std::optional<std::string> GameConfig::Refusal(const Key& key, double value, bool wholeNumber) {

@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
+#include "game/services/AppOpenAdManager.h"
 #include "game/services/GameConfig.h"
 #include "game/services/MAX_BannerAds.h"
 #include "game/services/MAX_InterAds.h"
@@ -80,7 +81,9 @@ void MAXManager::Listen() {
     };
     auto inter = [self]() -> MAX_InterAds* { return self ? self->interAdsController.get() : nullptr; };
     auto reward = [self]() -> MAX_RewardAds* { return self ? self->rewardedAdsController.get() : nullptr; };
-    listener.loaded = [inter, reward](eng::AdFormat format, const std::string&) {
+    auto appOpen = [self]() -> AppOpenAdManager* { return self ? self->appOpenAds : nullptr; };
+    listener.loaded = [inter, reward, appOpen](eng::AdFormat format, const std::string&) {
+        if (format == eng::AdFormat::AppOpen && appOpen()) appOpen()->OnLoaded();
         if (format == eng::AdFormat::Interstitial && inter()) inter()->OnLoaded();
         if (format == eng::AdFormat::Rewarded && reward()) reward()->OnLoaded();
     };
@@ -89,18 +92,23 @@ void MAXManager::Listen() {
         if (format == eng::AdFormat::Interstitial && inter()) inter()->OnLoadFailed(code, message);
         if (format == eng::AdFormat::Rewarded && reward()) reward()->OnLoadFailed();
     };
-    listener.displayed = [inter, reward](eng::AdFormat format, const std::string&, const std::string& placement) {
+    listener.displayed = [inter, reward, appOpen](eng::AdFormat format, const std::string&,
+                                                  const std::string& placement) {
+        if (format == eng::AdFormat::AppOpen && appOpen()) appOpen()->OnPresented();
         if (format == eng::AdFormat::Interstitial && inter()) inter()->OnDisplayed();
         if (format == eng::AdFormat::Rewarded && reward()) reward()->OnDisplayed(placement);
     };
-    listener.displayFailed = [inter, reward](eng::AdFormat format, const std::string&, const std::string& message) {
+    listener.displayFailed = [inter, reward, appOpen](eng::AdFormat format, const std::string&,
+                                                      const std::string& message) {
+        if (format == eng::AdFormat::AppOpen && appOpen()) appOpen()->OnFailedToPresent();
         if (format == eng::AdFormat::Interstitial && inter()) inter()->OnDisplayFailed(message);
         if (format == eng::AdFormat::Rewarded && reward()) reward()->OnDisplayFailed(message);
     };
     listener.rewarded = [reward](eng::AdFormat, const std::string&, const std::string& placement) {
         if (reward()) reward()->OnRewarded(placement);
     };
-    listener.hidden = [inter, reward](eng::AdFormat format, const std::string&) {
+    listener.hidden = [inter, reward, appOpen](eng::AdFormat format, const std::string&) {
+        if (format == eng::AdFormat::AppOpen && appOpen()) appOpen()->OnDismissed();
         if (format == eng::AdFormat::Interstitial && inter()) inter()->OnHidden();
         if (format == eng::AdFormat::Rewarded && reward()) reward()->OnHidden();
     };

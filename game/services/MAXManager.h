@@ -12,6 +12,9 @@ namespace VELD {
 class MAX_InterAds;
 class MAX_RewardAds;
 class MAX_BannerAds;
+}  // namespace VELD
+class AppOpenAdManager;
+namespace VELD {
 
 // Starts the ad network with the key and unit ids of content/settings/ads.json,
 // spaces interstitials in game time, and hands each request to its placement.
@@ -30,6 +33,8 @@ public:
     static constexpr const char* kConsentKey = "consent_ads";
 
     float adDisplayedTime = 0;
+    // Hears the network's app-open answers (set by the app-open component).
+    AppOpenAdManager* appOpenAds = nullptr;
 
     void ShowInterAds(std::function<void()> interCallback);
     void ShowRewardAds(std::function<void()> rewardedCallback, const std::string& placement = "reward",

@@ -23,5 +23,8 @@ int GameSettings::Get(const char* key) {
 }
 
 void GameSettings::Set(const char* key, int value) {
-    if (eng::Runtime* runtime = eng::Runtime::CurrentOrNull()) runtime->storage().settings().SetInt(key, value);
+    eng::Runtime* runtime = eng::Runtime::CurrentOrNull();
+    if (!runtime) return;
+    runtime->storage().settings().SetInt(key, value);
+    runtime->storage().settings().Save();
 }

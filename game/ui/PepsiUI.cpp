@@ -28,7 +28,9 @@ int32_t PepsiUI::DedNote::deadCount() const {
 }
 
 void PepsiUI::DedNote::SetDeadCount(int32_t count) const {
-    eng::Runtime::Current().storage().settings().SetInt(DeadCountKey(monster), count);
+    eng::KeyValueStore& store = eng::Runtime::Current().storage().settings();
+    store.SetInt(DeadCountKey(monster), count);
+    store.Save();
 }
 
 bool PepsiUI::canRevive() const {

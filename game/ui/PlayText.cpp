@@ -137,6 +137,7 @@ eng::Sequence PlayText::play(float delay) {
         }
     }
     Settings().SetInt(content, showedTime() + 1);
+    Settings().Save();
     isPlaying_ = false;
 }
 

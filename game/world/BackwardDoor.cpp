@@ -8,18 +8,9 @@
 #include "game/world/TrapDoor.h"
 
 void BackwardDoor::OnTriggerStay(eng::Collider& other) {
-    if (autoGo || !DoorPassage::PushingPlayer(other, trigger.get())) return;
-    autoGo = true;
-    if (!locked) {
-        Furniture::Interact();
-        playerGoThrough();
-    }
-    eng::Ref<BackwardDoor> self(this);
-    Invoke(
-        [self] {
-            if (self) self->autoGo = false;
-        },
-        1.0f);
+    if (!DoorPassage::Pushed(*this, autoGo, other, trigger.get()) || locked) return;
+    Furniture::Interact();
+    playerGoThrough();
 }
 
 void BackwardDoor::Notifi(bool) {

@@ -34,18 +34,9 @@ void Door::ShowHint(bool shown) {
 }
 
 void Door::OnTriggerStay(eng::Collider& other) {
-    if (autoGo || !DoorPassage::PushingPlayer(other, trigger.get())) return;
-    autoGo = true;
-    if (!locked) {
-        Furniture::Interact();
-        playerGoThrough();
-    }
-    eng::Ref<Door> self(this);
-    Invoke(
-        [self] {
-            if (self) self->autoGo = false;
-        },
-        1.0f);
+    if (!DoorPassage::Pushed(*this, autoGo, other, trigger.get()) || locked) return;
+    Furniture::Interact();
+    playerGoThrough();
 }
 
 bool Door::CanInteract() {

@@ -16,6 +16,20 @@ Player* DoorPassage::PushingPlayer(eng::Collider& other, const eng::Collider* tr
     return cosine > std::cos(45.0f * eng::kDegToRad) ? player : nullptr;
 }
 
+bool DoorPassage::Pushed(eng::Behaviour& door, bool& deaf, eng::Collider& other, const eng::Collider* trigger) {
+    if (deaf || !PushingPlayer(other, trigger)) return false;
+    deaf = true;
+    // The flag lives in the door; the call is the door's and stops with it.
+    eng::Ref<eng::Behaviour> self(&door);
+    bool* flag = &deaf;
+    door.Invoke(
+        [self, flag] {
+            if (self) *flag = false;
+        },
+        1.0f);
+    return true;
+}
+
 float DoorPassage::WalkInSeconds(eng::Vec2 behind, eng::Vec2 front, const Player* player) {
     if (!player || player->movementSpeed <= 0) return 0;
     return (front - behind).Length() / player->movementSpeed;

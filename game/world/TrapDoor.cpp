@@ -11,15 +11,7 @@
 #include "game/world/Tuning.h"
 
 void TrapDoor::OnTriggerStay(eng::Collider& other) {
-    if (autoGo || !DoorPassage::PushingPlayer(other, trigger.get())) return;
-    autoGo = true;
-    Interact();
-    eng::Ref<TrapDoor> self(this);
-    Invoke(
-        [self] {
-            if (self) self->autoGo = false;
-        },
-        1.0f);
+    if (DoorPassage::Pushed(*this, autoGo, other, trigger.get())) Interact();
 }
 
 void TrapDoor::Notifi(bool) {

@@ -51,6 +51,9 @@ void Figure::SetRoom(Room* room) {
     Monster::SetRoom(room);
     if (stepVisualPS && room) stepVisualPS->transform().SetParent(&room->transform());
     currentDist = 0;
+    // Where the character stands now is where listening starts: a Figure
+    // made with the character already in its room hears no jump from the origin.
+    if (const Player* character = player()) oldPlayerPos = character->pos;
     if (const GamePlay* gamePlay = GamePlay::instance()) ratioY = gamePlay->ratioY;
 }
 

@@ -30,7 +30,8 @@ void AppearState_Seek::Enter() {
         if (sound && gamePlay)
             sound->PlaySfxAPosition(gamePlay->data().seekAppear, monster.position(), 1, false, kSoundDistance,
                                     kSoundDelay);
-        if (character) character->GetScared(eng::SignOrOne(monster.position().x - character->pos.x), kScareDelay, false);
+        if (character)
+            character->GetScared(eng::SignOrOne(monster.position().x - character->pos.x), kScareDelay, false);
     }
     if (character) monster.LookAt(character->pos.x);
 }

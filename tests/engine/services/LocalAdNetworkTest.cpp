@@ -16,7 +16,9 @@ struct Heard {
     std::vector<std::string> lines;
     eng::AdNetworkListener Listener() {
         eng::AdNetworkListener l;
-        l.loaded = [this](AdFormat f, const std::string&) { lines.push_back(std::string("loaded ") + AdFormatName(f)); };
+        l.loaded = [this](AdFormat f, const std::string&) {
+            lines.push_back(std::string("loaded ") + AdFormatName(f));
+        };
         l.loadFailed = [this](AdFormat f, const std::string&, int, const std::string&) {
             lines.push_back(std::string("loadFailed ") + AdFormatName(f));
         };
@@ -27,7 +29,9 @@ struct Heard {
             lines.push_back(std::string("displayFailed ") + AdFormatName(f));
         };
         l.rewarded = [this](AdFormat, const std::string&, const std::string& p) { lines.push_back("rewarded " + p); };
-        l.hidden = [this](AdFormat f, const std::string&) { lines.push_back(std::string("hidden ") + AdFormatName(f)); };
+        l.hidden = [this](AdFormat f, const std::string&) {
+            lines.push_back(std::string("hidden ") + AdFormatName(f));
+        };
         return l;
     }
 };
@@ -54,7 +58,8 @@ TEST(LocalAdNetwork, ARewardedAdRewardsOnlyWhenItsCountdownRunsOut) {
     network.Show(AdFormat::Rewarded, "u", "vitamin");
     network.Tick(1);
     network.Close();  // closed early
-    EXPECT_EQ(heard.lines, (std::vector<std::string>{"loaded rewarded", "displayed rewarded vitamin", "hidden rewarded"}));
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{"loaded rewarded", "displayed rewarded vitamin", "hidden rewarded"}));
 }
 
 TEST(LocalAdNetwork, AnInterstitialClosesOnlyAfterItsCountdown) {

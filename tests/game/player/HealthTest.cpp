@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/AudioDevice.h"
 #include "game/monsters/Monster.h"
 #include "game/player/Player.h"
@@ -109,4 +111,40 @@ TEST_F(Health, ARevivedCharacterCanHearItsHeartAgainAndStandsAtTheNearerDoor) {
     player->HeartBeating(0.35f);
     game.Step(30);
     EXPECT_GT(Starts("sounds/heartbeat"), before) << "the stopped heartbeat can start again";
+}
+
+// A new run and a revive stand the character up alike: whatever it went
+// through, it is back in idle, upright, facing right, at full health.
+TEST_F(Health, ANewRunAndAReviveStandTheCharacterUpAlike) {
+    struct Case {
+        const char* what;
+        std::function<void(Player&)> standUp;
+    };
+    const Case cases[] = {
+        {"new run", [](Player& p) { p.WakeUp(p.currentRoom.get()); }},
+        {"revive", [](Player& p) { p.Revive(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->Move({-1, 0});
+        player->hidden = true;
+        player->scanning = false;
+        player->movementRatio = 0.9f;
+        player->GoingThroughDoor(true);
+        player->Fall2Pepsi(-1);
+        player->Ded(EMonster::RoomMonster_Rush);
+        c.standUp(*player);
+        game.Step();
+        EXPECT_EQ(player->stateName(), std::string("idle"));
+        EXPECT_FALSE(player->dead());
+        EXPECT_FALSE(player->pepsi);
+        EXPECT_FALSE(player->hidden);
+        EXPECT_TRUE(player->scanning);
+        EXPECT_FALSE(player->goingThroughDoor);
+        EXPECT_EQ(player->axisDir, (eng::Vec2Int{1, 0}));
+        EXPECT_FLOAT_EQ(player->movementRatio, 1);
+        EXPECT_EQ(player->currentHealth(), player->maxHealth);
+        EXPECT_EQ(reports.back(), (std::pair<float, float>{0, player->maxHealth})) << "the display hears it";
+        EXPECT_TRUE(player->entered);
+    }
 }

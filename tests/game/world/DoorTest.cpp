@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/physics/BoxCollider.h"
 #include "game/furniture/PickableItem.h"
 #include "game/player/Player.h"
@@ -138,4 +141,51 @@ TEST_F(Doors, ASteelDoorOpensOnlyASecondAfterItsRoomUnlocksIt) {
     EXPECT_TRUE(steel.locked) << "still shut half a second in";
     game.Step(32);
     EXPECT_FALSE(steel.locked);
+}
+
+// One walk into a doorway is one passage: after a push that passes a door it
+// ignores its trigger for a second.
+TEST_F(Doors, APassingPushLeavesTheDoorDeafForASecond) {
+    Door& door = *g->currentRoom->exitDoor;
+    bool deaf = false;
+    player->controlDir = {1, 0};
+    EXPECT_TRUE(DoorPassage::Pushed(door, deaf, *player->col, door.trigger.get()));
+    EXPECT_TRUE(deaf);
+    EXPECT_FALSE(DoorPassage::Pushed(door, deaf, *player->col, door.trigger.get())) << "the same push again";
+    game.Step(55);
+    EXPECT_FALSE(DoorPassage::Pushed(door, deaf, *player->col, door.trigger.get()));
+    game.Step(10);
+    EXPECT_FALSE(deaf);
+    player->controlDir = {0.5f, 0};
+    EXPECT_FALSE(DoorPassage::Pushed(door, deaf, *player->col, door.trigger.get())) << "too weak a push";
+    EXPECT_FALSE(deaf);
+    player->controlDir = {1, 0};
+    EXPECT_TRUE(DoorPassage::Pushed(door, deaf, *player->col, door.trigger.get()));
+
+    // Each kind of door goes by it; locked ones stay shut but deaf alike.
+    ASSERT_TRUE(g->CheckNextRoomSpawned(0));
+    BackwardDoor* back = g->instantiatedRooms[1]->backwardDoor.get();
+    ASSERT_NE(back, nullptr);
+    g->instantiatedRooms[1]->gameObject().SetActive(true);
+    Door& next = *g->instantiatedRooms[1]->exitDoor;
+    next.locked = true;
+    back->locked = true;
+    struct Case {
+        const char* what;
+        eng::Vec2 push;
+        std::function<void()> trigger;
+        std::function<bool()> deafNow;
+    } cases[] = {
+        {"exit door", {1, 0}, [&] { next.OnTriggerStay(*player->col); }, [&] { return next.autoGo; }},
+        {"way back", {-1, 0}, [&] { back->OnTriggerStay(*player->col); }, [&] { return back->autoGo; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->controlDir = c.push;
+        c.trigger();
+        EXPECT_TRUE(c.deafNow());
+        EXPECT_FALSE(player->goingThroughDoor) << "locked: no way through";
+        game.Step(65);
+        EXPECT_FALSE(c.deafNow());
+    }
 }

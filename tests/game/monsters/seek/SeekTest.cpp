@@ -138,8 +138,8 @@ TEST_F(SeekChase, WaitsBesideAHiddenCharacterAndResumesTheMomentItComesOut) {
 TEST_F(SeekChase, TheBoltHitsWhereTheCharacterStoodUnlessItGotAwayInTime) {
     struct Case {
         const char* what;
-        float moveAt;     // seconds into the strike
-        eng::Vec2 move;   // how far the character goes then
+        float moveAt;    // seconds into the strike
+        eng::Vec2 move;  // how far the character goes then
         bool hit;
     } cases[] = {
         {"stands still", 0, {0, 0}, true},

@@ -1,0 +1,58 @@
+#!/bin/bash
+# Start-up to the first interactive frame, the game against a bare SDL
+# program, side by side. Both render offscreen with SDL's software renderer
+# at the game's size and write their first frame as a PNG (no display is
+# needed): the bare program its first cleared frame, the game the first
+# frame of the play scene (frame 15 of a fixed-step start). Each runs RUNS
+# times (default 5); the medians and their ratio are printed, the ratio last.
+#
+#   tools/startup_ratio.sh [RUNS]     (after ./play or cmake --build --preset release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RUNS="${1:-5}"
+GAME=build/release/rooms
+[ -x "$GAME" ] || { echo "build the release first: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+
+cat > "$WORK/bare.c" <<'C'
+#include <SDL.h>
+#include <SDL_image.h>
+int main(int argc, char** argv) {
+    (void)argc;
+    if (SDL_Init(0) != 0) return 1;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1600, 740, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : NULL;
+    if (!renderer) return 1;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    const int ok = IMG_SavePNG(surface, argv[1]) == 0;
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    SDL_Quit();
+    return ok ? 0 : 1;
+}
+C
+cc -O2 -o "$WORK/bare" "$WORK/bare.c" $(sdl2-config --cflags --libs) -lSDL2_image
+
+# Wall seconds of one run of a command.
+seconds() {
+    local start end
+    start=$(date +%s.%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s.%N)
+    echo "$end - $start" | bc -l
+}
+median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+bare=() game=()
+for i in $(seq "$RUNS"); do
+    bare+=("$(seconds "$WORK/bare" "$WORK/bare.png")")
+    game+=("$(seconds "$GAME" --screenshot "$WORK/game.png" --frames 15 --seed 1 --data-dir "$WORK/data$i")")
+done
+bareMedian=$(printf '%s\n' "${bare[@]}" | median)
+gameMedian=$(printf '%s\n' "${game[@]}" | median)
+printf 'bare SDL first frame: %.3f s (median of %d)\n' "$bareMedian" "$RUNS"
+printf 'game first interactive frame: %.3f s (median of %d)\n' "$gameMedian" "$RUNS"
+printf 'ratio %.2f\n' "$(echo "$gameMedian / $bareMedian" | bc -l)"
