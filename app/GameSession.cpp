@@ -11,6 +11,7 @@
 #include "app/WebLoop.h"
 #include "engine/EngineSystems.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/NullBackend.h"
@@ -153,6 +154,7 @@ int GameSession::Start() {
     if (options_.consent != "ask" && !ConsentUI::AnsweredIn(runtime_->storage().settings()))
         ConsentUI::AnswerIn(runtime_->storage().settings(), options_.consent == "accept");
     if (!runtime_->LoadScene(0)) return 3;  // the loader has said why
+    frameStats_ = std::make_unique<eng::FrameStats>();
     last_ = SDL_GetPerformanceCounter();
     return 0;
 }
@@ -163,13 +165,13 @@ bool GameSession::Frame() {
     if (!options_.screenshot.empty() && framesRun_ + 1 == options_.frames)
         renderSystem_->RequestScreenshot(options_.screenshot);
     const uint64_t now = SDL_GetPerformanceCounter();
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    runtime_->Step(double(now - last_) / frequency);
+    runtime_->Step(double(now - last_) / double(SDL_GetPerformanceFrequency()));
     // Fixed frames are replayed exactly: the services' work is done by the frame's end.
     if (!windowed_) executor_->Flush();
     executor_->Pump();
     last_ = now;
-    frameStats_.Add(1000.0 * double(SDL_GetPerformanceCounter() - now) / frequency, backend_->DrawCallsLastFrame());
+    const double stepMs = 1000.0 * double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
+    frameStats_->Add(stepMs, backend_->DrawCallsLastFrame());
     ++framesRun_;
     if (window_) ApplyRequestedResolution(*window_, runtime_->screen());
     if (runtime_->sceneLoadFailed()) {
@@ -180,7 +182,7 @@ bool GameSession::Frame() {
 }
 
 std::string GameSession::Report() {
-    return runtime_ ? BuildReport(*runtime_, framesRun_, &frameStats_, backend_->WantsDraws()) : std::string("{}");
+    return runtime_ ? BuildReport(*runtime_, framesRun_, frameStats_.get(), backend_->WantsDraws()) : std::string("{}");
 }
 
 int GameSession::Finish() {

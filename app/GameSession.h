@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/Options.h"
-#include "engine/core/FrameStats.h"
 
 namespace eng {
 class AudioDevice;
 class EngineSystems;
 class Executor;
+class FrameStats;
 class RenderBackend;
 class RenderSystem;
 class Runtime;
@@ -49,10 +49,10 @@ private:
     std::unique_ptr<eng::EngineSystems> systems_;
     std::unique_ptr<eng::RenderSystem> renderSystem_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<eng::FrameStats> frameStats_;
     bool windowed_ = false;
     bool finished_ = false;
     int framesRun_ = 0;
     int status_ = 0;
     uint64_t last_ = 0;
-    eng::FrameStats frameStats_;
 };
