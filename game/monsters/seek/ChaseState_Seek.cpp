@@ -1,7 +1,5 @@
 #include "game/monsters/seek/ChaseState_Seek.h"
 
-#include <optional>
-
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
@@ -40,9 +38,7 @@ void ChaseState_Seek::Enter() {
         first = true;
         roomCount = monData.goThroughDoor;
     }
-    stateMachine.PlayAnim(monData.runAnim, true, 1);
-    if (const Player* character = player.get()) monster.LookAt(character->pos.x);
-    monster.RefreshChasePath(std::nullopt, 1);
+    chase.Enter(monster, stateMachine, true);
     screamTime = eng::Time::Current().time() + kFirstScream;
 }
 
@@ -77,12 +73,7 @@ void ChaseState_Seek::Update() {
             stateMachine.ChangeState(stateMachine.idleState());
             return;
         }
-        t += eng::Time::Current().deltaTime();
-        if (t >= monData.chaseRepathTime) {
-            t = 0;
-            monster.RefreshChasePath(std::nullopt, 1);
-        }
-        if (monster.ReachedPlayer()) stateMachine.ChangeState(stateMachine.attackState());
+        if (chase.Update(monster)) stateMachine.ChangeState(stateMachine.attackState());
         return;
     }
     if (roomCount <= 0) {

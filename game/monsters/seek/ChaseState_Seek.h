@@ -1,6 +1,7 @@
 #pragma once
 #include "game/audio/HeldSource.h"
 #include "game/monsters/MonState.h"
+#include "game/monsters/StandardChase.h"
 
 class Room;
 
@@ -15,7 +16,7 @@ public:
     void Update() override;
     void Exit() override;
 
-    float t = 0;
+    StandardChase chase;
     int32_t roomCount = 0;
     int32_t lastRoomId = 0;
     bool first = false;
