@@ -14,6 +14,7 @@
 #include "game/services/BridgeController.h"
 #include "game/services/GameConfig.h"
 #include "game/ui/PlayText.h"
+#include "game/world/GameManager.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 
@@ -190,6 +191,7 @@ eng::Sequence PepsiUI::returnBack(bool revive) {
             if (gamePlay->player) gamePlay->player->Revive();
         } else {
             gamePlay->SpawnFromStart();
+            if (GameManager* manager = GameManager::instance()) manager->rateGame().CheckToShow();
         }
     }
     if (youDiedImage) youDiedImage->gameObject().SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Singleton.h"
+#include "engine/services/RatingPrompt.h"
 #include "game/core/Notifications.h"
 #include "game/world/UserData.h"
 
@@ -15,6 +16,7 @@ public:
     OnItemChange onFlashlightChanged;
 
     UserData& userData() { return userData_; }
+    eng::RatingPrompt& rateGame() { return rateGame_; }
     float camRatio() const { return camRatio_; }
 
     // (16 / 9) over the screen's width/height ratio.
@@ -27,5 +29,6 @@ private:
     void WireProfile();
 
     UserData userData_;
+    eng::RatingPrompt rateGame_;
     float camRatio_ = 1;
 };

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "game/services/GameConfig.h"
 #include "game/ui/RunScreens.h"
+#include "game/world/GameManager.h"
 
 using DeathScreen = RunScreens;
 
@@ -106,6 +107,7 @@ TEST_F(DeathScreen, PlayAgainAsksForAnInterstitialOnlyPastTheSpacingAndStartsANe
     ASSERT_TRUE(StepUntil([&] { return !death().gameObject().activeSelf(); }));
     EXPECT_EQ(game.gamePlay().currentRoomId, 0);
     EXPECT_EQ(ScreenOnTop(), "home");
+    EXPECT_EQ(GameManager::instance()->rateGame().checks(), 1) << "the rating prompt is asked after a new run";
 
     game.gamePlay().LetsGo();
     game.Step(60 * 40);  // past the spacing
