@@ -18,7 +18,7 @@ public:
         int defaultValue;
     };
     static constexpr Choice kChoices[] = {
-        {kReduceFlashing, 2, 0}, {kCaptions, 2, 0},        {kJoystickSize, 3, 1},
+        {kReduceFlashing, 2, 0}, {kCaptions, 2, 1},        {kJoystickSize, 3, 1},
         {kJoystickSide, 2, 0},   {kJoystickOpacity, 3, 2},
     };
 

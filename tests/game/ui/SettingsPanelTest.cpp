@@ -77,7 +77,7 @@ TEST_F(SettingsPanel, ClosingTheGamesOwnSwitchesStoresThem) {
         {"music", "music", 1},
         {"vibration", "vibration", 1},
         {"reduce-flashing", "reduce_flashing", 1},
-        {"captions", "captions", 1},
+        {"captions", "captions", 0},            // on until switched off, as the captions themselves read it
         {"analytics", "consent_analytics", 0},  // was accepted for these tests
         {"joystick-side", "joystick_side", 1},
         {"joystick-size", "joystick_size", 2},
