@@ -9,6 +9,7 @@
 #include "game/monsters/MonsterTestKit.h"
 #include "game/monsters/StandardChase.h"
 #include "game/monsters/TwoStepIdle.h"
+#include "game/monsters/figure/Figure.h"
 #include "game/monsters/rush/Rush.h"
 #include "game/player/Player.h"
 #include "game/world/Room.h"
@@ -121,17 +122,21 @@ TEST_F(Patterns, TheTwoStepIdleTurnsOnceThenDecidesOnceThenWaits) {
 }
 
 TEST_F(Patterns, TheAnimationAttackReturnsToIdleWhenItsAnimationCompletes) {
-    eng::GameObject& copy = game.runtime().Instantiate(*g->GetMonsterPrefab(EMonster::RoomMonster_Rush));
-    Rush& rush = *copy.GetComponent<Rush>();
-    auto data = std::make_shared<MonsterData>(*rush.monsterData.get());
-    data->attackAnim = "run";  // 0.8 s, played once
-    rush.monsterData.Set(data, "data/monsters/rush");
-    rush.Init(room);
-    MonsterStateMachine& machine = *rush.stateMachine;
-    machine.ChangeState(machine.chaseState());
-    AnimationAttack::Enter(rush, machine);
-    game.Step(40);
-    EXPECT_EQ(machine.currentState(), machine.chaseState()) << "still striking";
+    eng::GameObject& copy = game.runtime().Instantiate(*g->GetMonsterPrefab(EMonster::RoomMonster_Figure));
+    Figure& figure = *copy.GetComponent<Figure>();
+    auto data = std::make_shared<MonsterData>(*figure.monsterData.get());
+    data->attackAnim = "run";  // 0.7 s, played once
+    figure.monsterData.Set(data, "data/monsters/figure");
+    figure.Init(room);
+    eng::Ref<MonsterStateMachine> machine = figure.stateMachine;
+    // A state that only waits, picture shown.
+    machine->hidingState()->SetData(0, nullptr, false);
+    machine->ChangeState(machine->hidingState());
+    AnimationAttack::Enter(figure, *machine);
+    game.Step(30);
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(machine->currentState(), machine->hidingState()) << "still striking";
     game.Step(20);
-    EXPECT_EQ(machine.currentState(), machine.idleState());
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(machine->currentState(), machine->idleState()) << machine->currentState()->name();
 }

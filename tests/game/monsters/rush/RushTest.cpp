@@ -71,16 +71,17 @@ TEST_F(RushPass, AFrameKillsOnlyWhenItsSweptStretchHoldsTheCharacter) {
     };
     for (const Case& c : cases) {
         SetUp();
-        Rush& rush = MakeRush();
+        eng::Ref<Rush> rush = &MakeRush();
         const float x = player->pos.x;
-        Place(rush, c.dir, x + c.startOffset, x + c.toOffset);
+        Place(*rush, c.dir, x + c.startOffset, x + c.toOffset);
         player->hidden = c.hidden;
         game.Step();
         EXPECT_EQ(player->dead(), c.dies) << c.what;
-        if (c.dies) {
-            EXPECT_EQ(Chase(rush).chaseCount, 0) << c.what << ": no pass after a kill";
+        // A pass that ends removes Rush by itself; one that goes on is removed here.
+        if (c.dies && rush) {
+            EXPECT_EQ(Chase(*rush).chaseCount, 0) << c.what << ": no pass after a kill";
         }
-        game.runtime().Destroy(&rush.gameObject());
+        if (rush) game.runtime().Destroy(&rush->gameObject());
         game.Step();
     }
 }
