@@ -28,7 +28,7 @@ import threading
 import time
 import zlib
 
-RUN_FRAMES = 12000  # enough for the whole run with a margin, as the desktop tests give it
+RUN_FRAMES = 30000  # enough for the whole twenty-room run with a margin
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
