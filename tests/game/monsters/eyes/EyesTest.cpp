@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "game/monsters/MonsterInRoom.h"
 #include "game/monsters/MonsterStateMachine.h"
 #include "game/monsters/eyes/Eyes.h"
 #include "game/monsters/eyes/IdleState_Eyes.h"
@@ -19,22 +20,9 @@ bool HumPlays() {
 }
 
 // The shipped run, the character standing in room 0, Eyes made there.
-class EyesGaze : public ::testing::Test {
+class EyesGaze : public MonsterInRoom<Eyes> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Start());
-        g = &game.gamePlay();
-        player = g->player.get();
-        g->LetsGo();
-        game.Step();
-        room = g->currentRoom.get();
-        const eng::GameObject* prefab = g->GetMonsterPrefab(EMonster::RoomMonster_Eyes);
-        ASSERT_NE(prefab, nullptr);
-        eyes = game.runtime().Instantiate(*prefab).GetComponent<Eyes>();
-        ASSERT_NE(eyes, nullptr);
-        eyes->Init(room);
-        game.Step();
-    }
+    EyesGaze() : MonsterInRoom(EMonster::RoomMonster_Eyes, 3) {}
     IdleState_Eyes& idle() { return *static_cast<IdleState_Eyes*>(eyes->stateMachine->idleState()); }
     // Health lost over `frames` frames with the character held at `at`, facing `facing`.
     // The area is tested in the first frame, then on its own clock.
@@ -49,11 +37,7 @@ protected:
         return before - player->currentHealth();
     }
 
-    TestGame game{GAME_CONTENT_DIR, 3};
-    GamePlay* g = nullptr;
-    Player* player = nullptr;
-    Room* room = nullptr;
-    Eyes* eyes = nullptr;
+    Eyes*& eyes = monster;
 };
 
 }  // namespace

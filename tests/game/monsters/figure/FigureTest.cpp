@@ -7,6 +7,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/audio/SoundManager.h"
+#include "game/monsters/MonsterInRoom.h"
 #include "game/monsters/MonsterStateMachine.h"
 #include "game/monsters/figure/AttackState_Figure.h"
 #include "game/monsters/figure/Figure.h"
@@ -20,22 +21,9 @@
 namespace {
 
 // The shipped run, the character standing in room 0, a Figure made there.
-class FigureHunt : public ::testing::Test {
+class FigureHunt : public MonsterInRoom<Figure> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Start());
-        g = &game.gamePlay();
-        player = g->player.get();
-        g->LetsGo();
-        game.Step();
-        room = g->currentRoom.get();
-        const eng::GameObject* prefab = g->GetMonsterPrefab(EMonster::RoomMonster_Figure);
-        ASSERT_NE(prefab, nullptr);
-        figure = game.runtime().Instantiate(*prefab).GetComponent<Figure>();
-        ASSERT_NE(figure, nullptr);
-        figure->Init(room);
-        game.Step();
-    }
+    FigureHunt() : MonsterInRoom(EMonster::RoomMonster_Figure, 3) {}
     MonsterStateMachine& machine() { return *figure->stateMachine; }
     const char* state() { return machine().currentStateName(); }
     // The character moved by hand, as many frames of the same step, each heard.
@@ -51,11 +39,7 @@ protected:
         figure->oldPlayerPos = player->pos;
     }
 
-    TestGame game{GAME_CONTENT_DIR, 3};
-    GamePlay* g = nullptr;
-    Player* player = nullptr;
-    Room* room = nullptr;
-    Figure* figure = nullptr;
+    Figure*& figure = monster;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
+#include "game/monsters/MonsterInRoom.h"
 #include "game/monsters/MonsterStateMachine.h"
 #include "game/monsters/screech/AttackState_Screech.h"
 #include "game/monsters/screech/ChaseState_Screech.h"
@@ -16,21 +17,11 @@
 namespace {
 
 // The shipped run, the character standing in room 0 facing right, a Screech made there.
-class ScreechStalk : public ::testing::Test {
+class ScreechStalk : public MonsterInRoom<Screech> {
 protected:
+    ScreechStalk() : MonsterInRoom(EMonster::RoomMonster_Creech, 4) {}
     void SetUp() override {
-        ASSERT_TRUE(game.Start());
-        g = &game.gamePlay();
-        player = g->player.get();
-        g->LetsGo();
-        game.Step();
-        room = g->currentRoom.get();
-        const eng::GameObject* prefab = g->GetMonsterPrefab(EMonster::RoomMonster_Creech);
-        ASSERT_NE(prefab, nullptr);
-        screech = game.runtime().Instantiate(*prefab).GetComponent<Screech>();
-        ASSERT_NE(screech, nullptr);
-        screech->Init(room);
-        game.Step();
+        MonsterInRoom::SetUp();
         player->axisDir.x = 1;
     }
     MonsterStateMachine& machine() { return *screech->stateMachine; }
@@ -48,11 +39,7 @@ protected:
     }
     void Turn() { player->axisDir.x = -player->axisDir.x; }
 
-    TestGame game{GAME_CONTENT_DIR, 4};
-    GamePlay* g = nullptr;
-    Player* player = nullptr;
-    Room* room = nullptr;
-    Screech* screech = nullptr;
+    Screech*& screech = monster;
 };
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "game/monsters/MonsterStateMachine.h"
+#include "game/player/Player.h"
+#include "game/world/GamePlay.h"
+#include "game/world/Room.h"
+#include "support/TestGame.h"
+
+// The shipped run, the character standing in room 0, a `Kind` made there
+// from the template the run gives for `kind`.
+template <class Kind>
+class MonsterInRoom : public ::testing::Test {
+protected:
+    MonsterInRoom(EMonster kind, uint64_t seed) : game{GAME_CONTENT_DIR, seed}, kind_(kind) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(game.Start());
+        g = &game.gamePlay();
+        player = g->player.get();
+        g->LetsGo();
+        game.Step();
+        room = g->currentRoom.get();
+        const eng::GameObject* prefab = g->GetMonsterPrefab(kind_);
+        ASSERT_NE(prefab, nullptr);
+        monster = game.runtime().Instantiate(*prefab).GetComponent<Kind>();
+        ASSERT_NE(monster, nullptr);
+        monster->Init(room);
+        game.Step();
+    }
+
+    TestGame game;
+    GamePlay* g = nullptr;
+    Player* player = nullptr;
+    Room* room = nullptr;
+    Kind* monster = nullptr;
+
+private:
+    EMonster kind_;
+};
