@@ -2,6 +2,7 @@
 
 #include "game/bot/EyesPilot.h"
 #include "game/bot/FigurePilot.h"
+#include "game/bot/HaltPilot.h"
 #include "game/bot/HandPilot.h"
 #include "game/bot/RushPilot.h"
 #include "game/bot/ScreechPilot.h"
@@ -16,5 +17,6 @@ std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {
     pilots.push_back(std::make_unique<FigurePilot>());
     pilots.push_back(std::make_unique<ScreechPilot>());
     pilots.push_back(std::make_unique<HandPilot>());
+    pilots.push_back(std::make_unique<HaltPilot>());
     return pilots;
 }

@@ -14,6 +14,7 @@
 
 class Room;
 class Player;
+struct GameData;
 class MonState;
 class MonIdleState;
 class MonHidingState;
@@ -68,6 +69,9 @@ public:
     virtual bool needsSkeleton() const { return false; }
     virtual bool needsAgent() const { return false; }
     std::string MissingContent() const override;
+    // What a kind needs of the room it is made for, as "object: what is
+    // wrong", or empty; the validator asks it of every room of its kind.
+    virtual std::string RoomProblem(const Room&, const GameData&) const { return {}; }
 
     // The six state factories, in slot order.
     virtual std::unique_ptr<MonState> GetAppearState(Player* player);

@@ -7,6 +7,7 @@
 #include "game/monsters/blackhand/BlackHand.h"
 #include "game/monsters/eyes/Eyes.h"
 #include "game/monsters/figure/Figure.h"
+#include "game/monsters/halt/Halt.h"
 #include "game/monsters/rush/Rush.h"
 #include "game/monsters/screech/Screech.h"
 #include "game/monsters/seek/SeekMon.h"
@@ -24,4 +25,5 @@ void RegisterMonsterTypes() {
     RegisterComponent<Screech>("Screech");
     RegisterComponent<BlackHand>("BlackHand");
     RegisterComponent<SeekMon>("SeekMon");
+    RegisterComponent<Halt>("Halt");
 }

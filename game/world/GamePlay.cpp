@@ -289,9 +289,13 @@ std::string GamePlay::MissingContent() const {
         for (const auto& room : group->rooms) {
             const Room* template_ = room.component();
             if (!template_ || template_->roomMonsterType == EMonster::None) continue;
-            if (!GetMonsterPrefab(template_->roomMonsterType))
+            const eng::GameObject* prefab = GetMonsterPrefab(template_->roomMonsterType);
+            if (!prefab)
                 return "monsterTemplates: no template for " + std::string(eng::EnumName(template_->roomMonsterType)) +
                        ", which room " + room.path() + " asks for";
+            const Monster* kind = prefab->GetComponent<Monster>();
+            const std::string problem = kind ? kind->RoomProblem(*template_, data()) : std::string();
+            if (!problem.empty()) return "room " + room.path() + ": " + problem;
         }
     }
     return {};
