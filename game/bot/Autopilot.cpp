@@ -229,8 +229,12 @@ void Autopilot::Run(eng::Runtime&) {
         }
     }
 
-    // A trap room leads back the way it came.
+    // A trap room leads back the way it came, once the coins in sight are taken.
     if (room.isTrapRoom()) {
+        if (VisibleItem* coins = CoinsLyingIn(room)) {
+            TakeWhenOffered(*gamePlay, player, room, *coins);
+            return;
+        }
         if (exploring_) explored_.push_back(exploring_);
         exploring_ = nullptr;
         if (eng::Transform* front = room.leftDoorFrontAnchor()) WalkTo(player, room, front->position().xy(), {-1, 0});

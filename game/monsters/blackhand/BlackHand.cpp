@@ -66,7 +66,10 @@ void BlackHand::Grab() {
     grabbing_ = true;
     SoundManager* sound = SoundManager::instance();
     const GamePlay* gamePlay = GamePlay::instance();
-    if (sound && gamePlay) sound->PlaySfx(gamePlay->data().tossItem, 0, kGrabVolume, false);
+    // Its own scrape where the data gives one (the shared toss sound is
+    // also the character's own, and cannot be captioned as the hand).
+    if (sound && gamePlay)
+        sound->PlaySfx(data().attackClip ? data().attackClip : gamePlay->data().tossItem, 0, kGrabVolume, false);
     MonsterStateMachine* machine = stateMachine.get();
     stateMachine->PlayAnim(kGrabAnim, false, 1, [machine, this] {
         grabbing_ = false;

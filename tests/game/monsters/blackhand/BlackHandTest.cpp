@@ -108,11 +108,11 @@ TEST_F(HandSweep, GrabsOnlyAnAttackableCharacterAndKillsAtTheHit) {
     ASSERT_NE(hit, nullptr);
     for (const Case& c : cases) {
         SetUp();
-        const int grabs = eng::AudioDevice::Current().StartCount("sounds/toss_item");
+        const int grabs = eng::AudioDevice::Current().StartCount("sounds/hand_scrape");
         player->hidden = c.hiddenAtContact;
         hand->OnTriggerEnter(*player->gameObject().GetComponent<eng::Collider>());
         EXPECT_EQ(hand->grabbing(), !c.hiddenAtContact) << c.what;
-        EXPECT_EQ(eng::AudioDevice::Current().StartCount("sounds/toss_item"), grabs + (c.hiddenAtContact ? 0 : 1))
+        EXPECT_EQ(eng::AudioDevice::Current().StartCount("sounds/hand_scrape"), grabs + (c.hiddenAtContact ? 0 : 1))
             << c.what;
         if (c.hidesAfterGrab) player->hidden = true;
         const int frames = StepUntilDead(120);
