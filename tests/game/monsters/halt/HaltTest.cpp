@@ -80,10 +80,10 @@ TEST_F(HaltGlide, MaterialisesSixAheadAtTheSameDepthAndGlidesAtTheCharacter) {
 // The character turns its back and walks away faster than it glides: once
 // more than 6 ahead it vanishes with its sound and stands 6 in front again.
 TEST_F(HaltGlide, OutrunBackTurnedItReappearsSixInFront) {
+    ASSERT_NE(halt->audioSource.get(), nullptr) << "the loop plays from the set-up";
     const int teleports = eng::AudioDevice::Current().StartCount("sounds/halt_tele");
     StandAt(0, +1);
     ASSERT_GT(StepUntil("ChaseState_Halt", 120), 0);
-    ASSERT_NE(halt->audioSource.get(), nullptr) << "the loop plays from the set-up";
     player->axisDir.x = -1;
     EXPECT_GT(StepUntil("AppearState_Halt", 240, -4), 0);
     EXPECT_EQ(eng::AudioDevice::Current().StartCount("sounds/halt_tele"), teleports + 2)
@@ -135,7 +135,9 @@ TEST_F(HaltGlide, HitsAtMostEveryThreeTenthsInsideItsAreaAndNeverWhileOutOfReach
         }
         EXPECT_EQ(Hits(), c.hits) << c.what;
         EXPECT_EQ(state(), c.state) << c.what;
-        if (c.hits > 0) EXPECT_LT((halt->position() - standing).Length(), 1e-3f) << "stands on it";
+        if (c.hits > 0) {
+            EXPECT_LT((halt->position() - standing).Length(), 1e-3f) << "stands on it";
+        }
         player->hidden = false;
         player->pepsi = false;
         if (c.otherRoom) {
@@ -165,7 +167,9 @@ TEST_F(HaltGlide, ARoomWithLessThanSixUnitsAheadOfItsTriggerIsNamedAndLeftAlone)
         Room& shortRoom = ShortRoom(game, c.triggerX, c.tiltValue);
         const std::string problem = halt->RoomProblem(shortRoom, Tuning::data());
         EXPECT_EQ(problem.empty(), c.fits) << c.what << ": " << problem;
-        if (!c.fits) EXPECT_NE(problem.find("HaltTrigger"), std::string::npos) << problem;
+        if (!c.fits) {
+            EXPECT_NE(problem.find("HaltTrigger"), std::string::npos) << problem;
+        }
     }
 
     // The validator asks it of every room of its kind in the run.
