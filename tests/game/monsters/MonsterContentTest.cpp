@@ -71,7 +71,7 @@ TEST_F(MonsterContent, ARoomWithAnUnusableOrMissingTemplateMakesNothingAndLogsOn
     entry.prefab.Set(&broken.gameObject(), "monsters/broken");
     g->monsterTemplates.push_back(entry);
 
-    for (EMonster kind : {EMonster::RoomMonster_Ambush, EMonster::RoomMonster_Halt}) {
+    for (EMonster kind : {EMonster::RoomMonster_Ambush, EMonster::BoneFire}) {
         const size_t lines = eng::Log::Lines().size();
         room.roomMonsterType = kind;
         room.CreateRoomMonster();
@@ -81,5 +81,5 @@ TEST_F(MonsterContent, ARoomWithAnUnusableOrMissingTemplateMakesNothingAndLogsOn
         EXPECT_EQ(eng::Log::Lines().size(), lines + 1) << int(kind);
         game.Step(10);
     }
-    EXPECT_NE(eng::Log::Lines().back().find("RoomMonster_Halt"), std::string::npos);
+    EXPECT_NE(eng::Log::Lines().back().find("BoneFire"), std::string::npos);
 }
