@@ -7,9 +7,9 @@
 #include "game/bot/ThreatPilot.h"
 
 // The hiss climbing behind the character: turn round at once to face what
-// makes it, once per wind-up, then carry on. Let come, it is a careless
-// player's: one who dawdles before each door of a quiet room and never
-// looks behind.
+// makes it, once per wind-up, then carry on. When the Screech is let come,
+// the bot plays a careless player instead: one who dawdles before the door
+// of each quiet room and never looks behind.
 class ScreechPilot : public ThreatPilot {
 public:
     bool Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Room& room) override;
