@@ -53,7 +53,7 @@ void TV::Interact() {
 void TV::rewardSuccess() {
     Furniture::Interact();
     audioSource.Stop();
-    StartSequence(PayCoins());
+    paying_ = StartSequence(PayCoins());
     std::shared_ptr<eng::TrackEntry> action = skeleton ? skeleton->SetAnimation("action", false) : nullptr;
     if (!action) {
         BackToIdle();
@@ -73,8 +73,10 @@ void TV::BackToIdle() {
 }
 
 eng::Sequence TV::PayCoins() {
+    flightsOwed_ += coinFlights;
     co_await eng::Wait(0.3f);
     for (int i = 0; i < coinFlights; ++i) {
+        --flightsOwed_;
         GamePlay* gamePlay = GamePlay::instance();
         PickableItem* coin = gamePlay ? gamePlay->GetPickableItem(EPickable::Coin) : nullptr;
         if (coin) {
@@ -91,6 +93,15 @@ eng::Sequence TV::PayCoins() {
 
 void TV::Disable() {
     audioSource.Stop();
+    // The room goes dark in the middle of the show: the sequence stops with
+    // it, so what the ad earned is paid now, and the TV is ready again.
+    StopSequence(paying_);
+    GamePlay* gamePlay = GamePlay::instance();
+    if (flightsOwed_ > 0 && gamePlay) gamePlay->CollectCoin(flightsOwed_ * coinsPerFlight);
+    flightsOwed_ = 0;
+    if (!interacted_) return;
+    if (skeleton) skeleton->SetAnimation("idle", true);
+    Uninteract();
 }
 
 std::string TV::MissingContent() const {

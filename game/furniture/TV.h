@@ -38,4 +38,7 @@ private:
 
     // An ad asked for and not yet answered: a second press asks for no second ad.
     bool asking_ = false;
+    // Flights of a watched ad not yet sent: paid at once if the room is switched off first.
+    int32_t flightsOwed_ = 0;
+    eng::SequenceHandle paying_;
 };

@@ -64,6 +64,22 @@ TEST_F(Television, EachCompletedAdPaysTwoHundredFiftyInTenFlightsAndTheTVCanPayA
     }
 }
 
+TEST_F(Television, ARoomSwitchedOffInTheMiddleOfTheShowStillPaysWhatTheAdEarned) {
+    const int32_t before = Coins();
+    ASSERT_TRUE(Press("reward"));
+    game.Step(30);
+    WatchAdToTheEnd();
+    game.Step(30);  // a few coins are in the air
+    ASSERT_LT(Coins(), before + 250);
+    // As the room does when the character has gone two rooms on.
+    tv->Disable();
+    tv->gameObject().SetActive(false);
+    game.Step(120);
+    EXPECT_EQ(Coins(), before + 250);
+    tv->gameObject().SetActive(true);
+    EXPECT_TRUE(tv->CanInteract()) << "ready for another ad when the room comes back";
+}
+
 TEST_F(Television, AnAdClosedBeforeItsEndPaysNothingAndLeavesThePromptOpen) {
     const int32_t before = Coins();
     ASSERT_TRUE(Press("reward"));
