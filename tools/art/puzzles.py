@@ -174,7 +174,9 @@ def tv_skeleton():
     scr_x = (sx + w / 2 - TV_W / 2) / 100
     scr_y = (TV_H - 8 - (sy + h / 2)) / 100
     ant_y = (TV_H - 8 - 8) / 100
-    att = lambda s, piv: {"sprite": f"sprites/furniture/tv/{s}", "pivot": list(piv)}
+    sizes = {"antenna": (120, 80), "body": (TV_W, TV_H), "static_a": (w, h), "static_b": (w, h), "glow": (w, h)}
+    att = lambda s, piv: {"sprite": f"sprites/furniture/tv/{s}", "pivot": list(piv),
+                          "size": [sizes[s][0] / 100, sizes[s][1] / 100]}
     idle_static = [{"time": round(t * 0.08, 2), "name": "static_a" if t % 2 == 0 else "static_b"} for t in range(6)]
     return {
         "bones": [
