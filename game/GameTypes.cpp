@@ -118,7 +118,7 @@ void RegisterGameTypes() {
 
     // furniture
     RegisterComponent<Furniture>("Furniture");
-    RegisterComponent<LockPart>("LockPart");
+    RegisterPuzzles();
     RegisterComponent<HideCabinet>("HideCabinet");
     RegisterSearchFurniture();
     RegisterRoomProps();

@@ -256,6 +256,7 @@ void Autopilot::Run(eng::Runtime&) {
             return;
         }
     }
+    if (puzzles_.Act(*this, *gamePlay, player, room)) return;
     Door* door = room.exitDoor.get();
     if (!door) return;
     const eng::Vec2 doorPos = door->transform().position().xy();

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Runtime.h"
+#include "game/bot/PuzzlePilot.h"
 #include "game/bot/ScreenPilot.h"
 #include "game/bot/ThreatPilot.h"
 #include "game/core/Enums.h"
@@ -21,7 +22,8 @@ class HideCabinet;
 // and presses the visible buttons, never calls the game's operations. Each
 // room it walks to the exit door, fetches the key first when the door is
 // locked (searching tables and bookcases when it lies nowhere in sight),
-// uses it, and goes through, until the last door. While a monster is
+// uses it, and goes through, until the last door; a door that waits for
+// its room it opens with the room's levers and painting slots. While a monster is
 // in the room it hides in a cabinet and climbs out before its breath is gone;
 // it looks once down each trap door and comes back up. The monsters it
 // answers from what it hears and sees, through its threat pilots; kinds set
@@ -49,12 +51,13 @@ public:
     static HideCabinet* NearestFreeCabinet(const Room& room, const Player& player);
     // In a cabinet with too little breath left to stay.
     static bool OutOfBreath(const Room& room);
+    // The nearest table or bookcase of the room not yet searched.
+    Furniture* NextPlaceToSearch(const Room& room, const Player& player);
 
 private:
     // A monster that is not passive stands in sight in the room.
     bool SeesDanger(const Room& room) const;
     TrapDoor* UnexploredTrapDoor(const Room& room) const;
-    Furniture* NextPlaceToSearch(const Room& room, const Player& player);
 
     // Seconds of breath left in a cabinet at which the bot climbs out.
     static constexpr float kBreathMargin = 1.5f;
@@ -74,4 +77,5 @@ private:
     int64_t exploringSince_ = 0;
     std::vector<EMonster> passive_;
     std::vector<std::unique_ptr<ThreatPilot>> pilots_;
+    PuzzlePilot puzzles_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -10,8 +11,11 @@
 #include "engine/time/Random.h"
 #include "engine/time/SequenceWait.h"
 #include "game/audio/GameSounds.h"
+#include "game/furniture/BookCase.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/LockPart.h"
+#include "game/furniture/Switcher.h"
+#include "game/furniture/VisibleItem.h"
 #include "game/furniture/Windows.h"
 #include "game/monsters/Monster.h"
 #include "game/player/Player.h"
@@ -116,6 +120,7 @@ void Room::Start() {
     for (TrapDoor* t : found)
         trapdoors.emplace_back(t);
     HideItems();
+    OpenIfPuzzleUnsolvable();
     GamePlay* gamePlay = GamePlay::instance();
     if (gamePlay && gamePlay->MonsterStartsOnFirstFrame(roomMonsterType)) CreateRoomMonster();
 }
@@ -382,10 +387,70 @@ void Room::UnlockDoor() {
 }
 
 void Room::CheckUnlockSystem() {
+    // A slot counts once its item has landed, not when the button was pressed.
     for (const auto& part : lockParts) {
-        if (part && !part->interacted()) return;
+        if (part && !part->installed()) return;
     }
     UnlockDoor();
+}
+
+std::string Room::UnsolvableLockPart(const std::vector<EPickable>& available) const {
+    std::map<EPickable, int> left;
+    for (EPickable kind : available)
+        ++left[kind];
+    for (const auto& part : lockParts) {
+        if (!part || part->installed() || dynamic_cast<const Switcher*>(part.get())) continue;
+        if (--left[part->keyType] < 0)
+            return "slot " + part->gameObject().name + " takes " + std::string(eng::EnumName(part->keyType)) +
+                   ", which no item in the room is";
+    }
+    return {};
+}
+
+std::vector<EPickable> Room::ItemsLyingInFurniture() const {
+    std::vector<EPickable> found;
+    for (const auto& furniture : furnitureItems) {
+        if (!furniture) continue;
+        for (EPickable kind : furniture->items())
+            found.push_back(kind);
+        if (const auto* shelf = dynamic_cast<const BookCase*>(furniture.get());
+            shelf && shelf->itemType != EPickable::Null && shelf->items().empty())
+            found.push_back(shelf->itemType);
+        if (const auto* lying = dynamic_cast<const VisibleItem*>(furniture.get()); lying && lying->avatar)
+            found.push_back(lying->avatar->itemType);
+    }
+    return found;
+}
+
+void Room::OpenIfPuzzleUnsolvable() {
+    const std::string problem = UnsolvableLockPart(ItemsLyingInFurniture());
+    if (problem.empty()) return;
+    // A puzzle that cannot be solved must not end the run behind a shut door.
+    eng::Log::Warn("room " + gameObject().name + ": " + problem + "; the exit opens without it");
+    UnlockDoor();
+}
+
+std::string Room::MissingContent() const {
+    std::vector<LockPart*> parts;
+    gameObject().GetComponentsInChildren(parts);
+    for (const LockPart* part : parts) {
+        const bool lever = dynamic_cast<const Switcher*>(part) != nullptr;
+        if (lever && !exitDoor) return "lever " + part->gameObject().name + " has no door to open: exitDoor is not set";
+        const bool listed = std::any_of(lockParts.begin(), lockParts.end(),
+                                        [part](const eng::Ref<LockPart>& p) { return p.get() == part; });
+        if (!lever && !listed) return "slot " + part->gameObject().name + " is not in lockParts";
+    }
+    if (lockParts.empty()) return {};
+    if (!exitDoor) return "lockParts but no exit door to open: exitDoor is not set";
+    // The hidden items that fit into the furniture, in the order they are hidden.
+    int32_t room = 0;
+    for (const auto& furniture : furnitureItems) {
+        if (furniture) room += std::max<int32_t>(0, furniture->maxItemContain);
+    }
+    std::vector<EPickable> available = ItemsLyingInFurniture();
+    for (size_t i = 0; i < hiddenItems.size() && int32_t(i) < room; ++i)
+        available.push_back(hiddenItems[i]);
+    return UnsolvableLockPart(available);
 }
 
 void Room::ElevatorReady() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -110,6 +111,10 @@ public:
     void CheckUnlockSystem();
     void ElevatorReady();
 
+    // A slot that no item of the room can fill, a slot left out of
+    // lockParts, a lever with no door: the content is wrong.
+    std::string MissingContent() const override;
+
 private:
     void HideItems();
     void WakeMonsters();
@@ -118,4 +123,9 @@ private:
     void TellWindowsPlayerEntered();
     void PruneMonsters();
     eng::Sequence Flashing(int count, float duration1, float duration2);
+    // What lies in the room's furniture and in the open.
+    std::vector<EPickable> ItemsLyingInFurniture() const;
+    // The first slot still empty that the given items cannot fill, or nothing.
+    std::string UnsolvableLockPart(const std::vector<EPickable>& available) const;
+    void OpenIfPuzzleUnsolvable();
 };

@@ -19,5 +19,6 @@ TEST(ContentCheck, NamesTheFileAndObjectOfPiecesMissingWhatTheyNeed) {
     EXPECT_TRUE(Reports(result, "prefab prefabs/incomplete/cabinet: Cabinet: HideCabinet: no front point"));
     EXPECT_TRUE(Reports(result, "prefab prefabs/incomplete/lamp: Lamp/Bulb: LightBulb: no light"));
     EXPECT_TRUE(Reports(result, "prefab prefabs/incomplete/door: Door: Door: no way through"));
-    EXPECT_EQ(result.failedFiles, 3) << "the rest of the fixture is whole";
+    EXPECT_EQ(result.failedFiles, 5)
+        << "the rest of the fixture is whole (the two rooms with broken puzzles are checked beside the puzzles)";
 }

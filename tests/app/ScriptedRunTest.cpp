@@ -28,6 +28,22 @@ nlohmann::json ReadJson(const std::string& path) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+// The rooms of the shipped run's groups, read from its scene, so adding a room
+// changes no number here.
+int ShippedRoomCount() {
+    const nlohmann::json scene = ReadJson(std::string(GAME_CONTENT_DIR) + "/scenes/GamePlay.json");
+    for (const auto& object : scene["objects"]) {
+        for (const auto& component : object.value("components", nlohmann::json::array())) {
+            if (component.value("type", "") != "GamePlay") continue;
+            int rooms = 0;
+            for (const auto& group : component["roomGroups"])
+                rooms += int(group["rooms"].size());
+            return rooms;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 TEST(ScriptedRun, APlayTapAndAPushRightWalkTheCharacterWithFootsteps) {
@@ -89,7 +105,7 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
     const nlohmann::json report = ReadJson(folder.File("r.json"));
     EXPECT_EQ(report["profile"]["flashLight"], 1);
     EXPECT_EQ(report["profile"]["coin"], 0);
-    EXPECT_EQ(report["totalRooms"], 21);
+    EXPECT_EQ(report["totalRooms"], ShippedRoomCount());
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {

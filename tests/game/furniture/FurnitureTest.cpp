@@ -147,7 +147,11 @@ TEST_F(FurnitureRules, WithNowhereToPutDownWhatIsCarriedTheTakeIsRefused) {
     lying.transform().SetPosition({1.5f, -4.2f, 0});
     VisibleItem& visible = *lying.GetComponent<VisibleItem>();
     visible.AutoScale(room);
-    ASSERT_TRUE(player->PickItem(&Item(EPickable::Painting_Circle), 0));  // no visible painting exists
+    // No template can put a circle painting down in the open.
+    std::erase_if(game.gamePlay().visibleItemPrefabs, [](const eng::Template<VisibleItem>& t) {
+        return t && t.component()->avatar && t.component()->avatar->itemType == EPickable::Painting_Circle;
+    });
+    ASSERT_TRUE(player->PickItem(&Item(EPickable::Painting_Circle), 0));
     game.Step(20);
     visible.Interact();
     game.Step(40);
