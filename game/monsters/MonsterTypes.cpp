@@ -4,12 +4,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/bendy/Bendy.h"
 #include "game/monsters/blackhand/BlackHand.h"
 #include "game/monsters/eyes/Eyes.h"
 #include "game/monsters/figure/Figure.h"
 #include "game/monsters/rush/Rush.h"
 #include "game/monsters/screech/Screech.h"
 #include "game/monsters/seek/SeekMon.h"
+#include "game/monsters/toilet/ToiletMon.h"
 
 void RegisterMonsterTypes() {
     using eng::RegisterComponent;
@@ -24,4 +26,6 @@ void RegisterMonsterTypes() {
     RegisterComponent<Screech>("Screech");
     RegisterComponent<BlackHand>("BlackHand");
     RegisterComponent<SeekMon>("SeekMon");
+    RegisterComponent<ToiletMon>("ToiletMon");
+    RegisterComponent<Bendy>("Bendy");
 }

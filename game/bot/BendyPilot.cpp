@@ -1,0 +1,17 @@
+#include "game/bot/BendyPilot.h"
+
+#include "game/monsters/bendy/Bendy.h"
+#include "game/world/Room.h"
+
+const Monster* BendyPilot::Find(const Room& room) const {
+    for (const auto& ref : room.allMonsters) {
+        const auto* bendy = dynamic_cast<const Bendy*>(ref.get());
+        if (bendy && bendy->gameObject().activeInHierarchy()) return bendy;
+    }
+    return nullptr;
+}
+
+bool BendyPilot::LooksAwake(const Monster& monster) const {
+    const eng::GameObject* picture = monster.gfx();
+    return picture && picture->activeInHierarchy();
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "game/bot/SleeperPilot.h"
+
+// The statue that turns: a statue while its stone picture shows, the monster once it is gone.
+class BendyPilot : public SleeperPilot {
+public:
+    BendyPilot() : SleeperPilot(EMonster::Bendy) {}
+
+protected:
+    const Monster* Find(const Room& room) const override;
+    bool LooksAwake(const Monster& monster) const override;
+};
