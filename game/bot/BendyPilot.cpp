@@ -3,12 +3,22 @@
 #include "game/monsters/bendy/Bendy.h"
 #include "game/world/Room.h"
 
-const Monster* BendyPilot::Find(const Room& room) const {
+namespace {
+const Bendy* Standing(const Room& room) {
     for (const auto& ref : room.allMonsters) {
         const auto* bendy = dynamic_cast<const Bendy*>(ref.get());
         if (bendy && bendy->gameObject().activeInHierarchy()) return bendy;
     }
     return nullptr;
+}
+}  // namespace
+
+bool BendyPilot::StatueIn(const Room& room) {
+    return Standing(room) != nullptr;
+}
+
+const Monster* BendyPilot::Find(const Room& room) const {
+    return Standing(room);
 }
 
 bool BendyPilot::LooksAwake(const Monster& monster) const {

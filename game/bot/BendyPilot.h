@@ -5,6 +5,8 @@
 class BendyPilot : public SleeperPilot {
 public:
     BendyPilot() : SleeperPilot(EMonster::Bendy) {}
+    // A statue stands in the room: the lamps flashing there are its warning, not Rush's.
+    static bool StatueIn(const Room& room);
 
 protected:
     const Monster* Find(const Room& room) const override;

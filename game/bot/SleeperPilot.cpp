@@ -20,15 +20,19 @@ bool SleeperPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const
     return Pass(bot, player, room, *sleeper);
 }
 
+bool SleeperPilot::InReach(const Player& player, const Monster& sleeper) {
+    const eng::Vec2 at = sleeper.position();
+    const float ratioY = GamePlay::instance() ? GamePlay::instance()->ratioY : 1.8f;
+    return std::fabs(player.pos.x - at.x) < kClear && std::fabs(player.pos.y - at.y) * ratioY < kSafeDepth;
+}
+
 bool SleeperPilot::Pass(Autopilot& bot, Player& player, const Room& room, const Monster& sleeper) {
     const eng::Vec2 at = sleeper.position();
     const float lane = MonsterSight::FarLane(room, at.y);
-    const float ratioY = GamePlay::instance() ? GamePlay::instance()->ratioY : 1.8f;
     const float dx = player.pos.x - at.x;
-    const bool inReach = std::fabs(dx) < kClear && std::fabs(player.pos.y - at.y) * ratioY < kSafeDepth;
-    if (dx > kClear) return false;  // past it: on with the room's business
+    if (dx > kClear) return false;               // past it: on with the room's business
     if (dx < -kApproach - kClear) return false;  // far off yet
-    if (inReach) {
+    if (InReach(player, sleeper)) {
         // Too close already: straight across, away from its depth.
         bot.Steer({0, player.pos.y > at.y ? 1.0f : -1.0f});
         return true;

@@ -20,6 +20,7 @@ protected:
     virtual bool LooksAwake(const Monster& monster) const = 0;
 
 private:
+    static bool InReach(const Player& player, const Monster& sleeper);
     bool Pass(Autopilot& bot, Player& player, const Room& room, const Monster& sleeper);
     bool Escape(Autopilot& bot, GamePlay& gamePlay, Player& player, const Room& room, const Monster& sleeper);
 

@@ -89,6 +89,5 @@ void Bendy::Turn2Statue(bool turn) {
 }
 
 void Bendy::UpdateSoundPos() {
-    if (eng::AudioSource* source = audioSource.get())
-        source->transform().SetPosition({position().x, position().y, 0});
+    if (eng::AudioSource* source = audioSource.get()) source->transform().SetPosition({position().x, position().y, 0});
 }

@@ -11,8 +11,7 @@ public:
     // The picture shown while it is a statue.
     eng::Ref<eng::GameObject> statue;
 
-    static constexpr auto fields =
-        std::tuple_cat(Monster::fields, std::tuple{eng::Field{"statue", &Bendy::statue}});
+    static constexpr auto fields = std::tuple_cat(Monster::fields, std::tuple{eng::Field{"statue", &Bendy::statue}});
 
     static constexpr float kTurnDelay = 0.44f;
     static constexpr int kFlashes = 1;

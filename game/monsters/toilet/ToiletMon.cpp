@@ -32,7 +32,8 @@ std::string ToiletMon::MissingContent() const {
     const eng::GameObject& area = triggerCol->gameObject();
     const bool relayed = area.parent() == &gameObject() && area.GetComponent<eng::TriggerRelay>();
     if (&area != &gameObject() && !relayed)
-        return "triggerCol: " + area.name + " is neither the monster itself nor a child with a TriggerRelay, so its contacts never wake it";
+        return "triggerCol: " + area.name +
+               " is neither the monster itself nor a child with a TriggerRelay, so its contacts never wake it";
     return {};
 }
 
