@@ -33,7 +33,9 @@ std::string Bendy::MissingContent() const {
     std::string missing = Monster::MissingContent();
     if (!missing.empty()) return missing;
     if (!statue) return "statue: Bendy has no statue picture to stand as";
-    if (statue.get() == gfx()) return "statue: the statue is the monster's own picture (its first child)";
+    const auto& children = gameObject().children();
+    if (!children.empty() && statue.get() == children.front().get())
+        return "statue: the statue is the monster's own picture (its first child), which hides while it is a statue";
     return {};
 }
 

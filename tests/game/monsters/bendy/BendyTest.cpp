@@ -185,12 +185,15 @@ TEST_F(BendyStatue, ATouchWhileChasingDropsItToIdleAndItChasesAgain) {
     EXPECT_EQ(Turns(), turns + 1) << "the touch plays the turn again";
 }
 
-TEST_F(BendyStatue, WithoutAStatueItIsNamedAndStillTurnsWhenApproached) {
-    bendy->statue = nullptr;
-    EXPECT_NE(bendy->MissingContent().find("statue"), std::string::npos);
-    bendy->Init(room);
-    player->SetPos(bendy->position() + eng::Vec2{-1.5f, 0});
-    EXPECT_GT(StepUntil("ChaseState_Bendy", 120), 0);
+TEST_F(BendyStatue, WithoutAProperStatueItIsNamedAndStillTurnsWhenApproached) {
+    for (const bool ownPicture : {false, true}) {
+        SetUp();
+        bendy->statue = ownPicture ? bendy->gfx() : nullptr;
+        EXPECT_NE(bendy->MissingContent().find("statue"), std::string::npos) << ownPicture;
+        bendy->Init(room);
+        player->SetPos(bendy->position() + eng::Vec2{-1.5f, 0});
+        EXPECT_GT(StepUntil("ChaseState_Bendy", 120), 0) << ownPicture;
+    }
 }
 
 // Two strikes in one frame, a bite and a kill, in either order: one death.
