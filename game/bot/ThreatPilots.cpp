@@ -1,5 +1,6 @@
 #include "game/bot/ThreatPilots.h"
 
+#include "game/bot/BendyPilot.h"
 #include "game/bot/EyesPilot.h"
 #include "game/bot/FigurePilot.h"
 #include "game/bot/HaltPilot.h"
@@ -7,6 +8,7 @@
 #include "game/bot/RushPilot.h"
 #include "game/bot/ScreechPilot.h"
 #include "game/bot/SeekPilot.h"
+#include "game/bot/ToiletPilot.h"
 
 std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {
     std::vector<std::unique_ptr<ThreatPilot>> pilots;
@@ -18,5 +20,7 @@ std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {
     pilots.push_back(std::make_unique<ScreechPilot>());
     pilots.push_back(std::make_unique<HandPilot>());
     pilots.push_back(std::make_unique<HaltPilot>());
+    pilots.push_back(std::make_unique<ToiletPilot>());
+    pilots.push_back(std::make_unique<BendyPilot>());
     return pilots;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/bendy/Bendy.h"
 #include "game/monsters/blackhand/BlackHand.h"
 #include "game/monsters/eyes/Eyes.h"
 #include "game/monsters/figure/Figure.h"
@@ -11,6 +12,7 @@
 #include "game/monsters/rush/Rush.h"
 #include "game/monsters/screech/Screech.h"
 #include "game/monsters/seek/SeekMon.h"
+#include "game/monsters/toilet/ToiletMon.h"
 
 void RegisterMonsterTypes() {
     using eng::RegisterComponent;
@@ -26,4 +28,6 @@ void RegisterMonsterTypes() {
     RegisterComponent<BlackHand>("BlackHand");
     RegisterComponent<SeekMon>("SeekMon");
     RegisterComponent<Halt>("Halt");
+    RegisterComponent<ToiletMon>("ToiletMon");
+    RegisterComponent<Bendy>("Bendy");
 }

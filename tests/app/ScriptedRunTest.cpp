@@ -121,7 +121,7 @@ TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
         EXPECT_EQ(report["profile"]["coin"], report["coinCollected"]);
         EXPECT_EQ(report["deaths"], 0) << "seed " << seed << ": hid from every monster";
         for (const char* kind : {"RoomMonster_Rush", "RoomMonster_Figure", "RoomMonster_Seek", "RoomMonster_Eyes",
-                                 "RoomMonster_Creech", "BlackHand", "RoomMonster_Halt"}) {
+                                 "RoomMonster_Creech", "BlackHand", "RoomMonster_Halt", "ToiletMon", "Bendy"}) {
             const auto& met = report["monstersMet"];
             EXPECT_NE(std::find(met.begin(), met.end(), kind), met.end()) << "seed " << seed << ": " << kind;
         }
@@ -140,6 +140,30 @@ TEST(ScriptedRun, ThePassiveAutopilotDiesToTheKindItLetsCome) {
         EXPECT_FALSE(report["victory"].get<bool>()) << "seed " << seed;
         EXPECT_EQ(report["killedBy"], "RoomMonster_Rush") << "seed " << seed;
         EXPECT_GE(report["deaths"].get<int>(), 1) << "seed " << seed;
+    }
+}
+
+// The toilet and the statue wait in the last rooms: a bot that walks straight
+// at the key beside them is caught, one that keeps to the front of the floor is not.
+TEST(ScriptedRun, ThePassiveAutopilotDiesToTheThingsThatLieInWait) {
+    struct Case {
+        const char* kind;
+        const char* seed;
+        const char* killer;
+    } cases[] = {
+        {"toilet", "4", "ToiletMon"},
+        {"toilet", "5", "ToiletMon"},
+        {"bendy", "2", "Bendy"},
+        {"bendy", "4", "Bendy"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--passive", c.kind, "--seed", c.seed, "--frames", "20000",
+                           "--data-dir", folder.Path(), "--report", folder.File("r.json")}),
+                  0);
+        const nlohmann::json report = ReadJson(folder.File("r.json"));
+        EXPECT_EQ(report["killedBy"], c.killer) << c.kind << " seed " << c.seed;
+        EXPECT_GE(report["deaths"].get<int>(), 1) << c.kind << " seed " << c.seed;
     }
 }
 

@@ -806,6 +806,14 @@ ROOMS = {
                         beam="#3d2c1f", paper="#4a3a32",
                         stains=[(-3.8, -1.0, 0.8, 0.45, "#1a2012"), (3.0, -0.6, 0.7, 0.4, "#1a2012")],
                         cracks=[(-1.2, 3.2, 2.2, 95)], cobwebs=[-1, 1]),
+    # Tiled to shoulder height, the paper above gone to mould; a tiled floor with standing water.
+    "bathroom": dict(seed=8, kind="paper", ceiling="#20241f", cornice="#3a3f38",
+                     paper="#4b5648", paper_style="stripes_dot", stripe_col="#414b3f", stripe_w=30, motif="dot", motif_col="#5f6b55", motif_op=0.35, motif_dy=48,
+                     wainscot_h=1.9, wainscot="#7d8a82", skirting="#4e5650", wain_panels=26, wain_side_step=0.35,
+                     floor_kind="flags", floor_cols=["#6f7670", "#666d67", "#767e77", "#5f6660"],
+                     puddles=[(2.4, -4.2, 1.5, 0.3), (-3.6, -5.0, 0.8, 0.18)],
+                     stains=[(2.4, 0.5, 0.8, 0.6, "#3a2a12"), (-5.2, 1.2, 0.5, 0.4, "#2a2412"), (5.4, 2.6, 0.6, 0.3, "#1f2412")],
+                     cracks=[(-2.0, 2.2, 1.8, 80), (4.6, 1.6, 1.2, 100)], peels=[(-0.8, 3.12, 1.1, 0.9)], cobwebs=[-1, 1]),
 }
 
 if __name__ == "__main__":

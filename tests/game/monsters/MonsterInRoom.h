@@ -8,11 +8,13 @@
 #include "support/TestGame.h"
 
 // The shipped run, the character standing in room 0, a `Kind` made there
-// from the template the run gives for `kind`.
+// from the template the run gives for `kind`, or, for kinds placed in rooms'
+// scene data, from their prefab.
 template <class Kind>
 class MonsterInRoom : public ::testing::Test {
 protected:
     MonsterInRoom(EMonster kind, uint64_t seed) : game{GAME_CONTENT_DIR, seed}, kind_(kind) {}
+    MonsterInRoom(const char* prefab, uint64_t seed) : game{GAME_CONTENT_DIR, seed}, prefab_(prefab) {}
 
     void SetUp() override {
         ASSERT_TRUE(game.Start());
@@ -21,7 +23,7 @@ protected:
         g->LetsGo();
         game.Step();
         room = g->currentRoom.get();
-        const eng::GameObject* prefab = g->GetMonsterPrefab(kind_);
+        const eng::GameObject* prefab = prefab_ ? &game.runtime().assets().Prefab(prefab_) : g->GetMonsterPrefab(kind_);
         ASSERT_NE(prefab, nullptr);
         monster = game.runtime().Instantiate(*prefab).GetComponent<Kind>();
         ASSERT_NE(monster, nullptr);
@@ -36,5 +38,6 @@ protected:
     Kind* monster = nullptr;
 
 private:
-    EMonster kind_;
+    EMonster kind_ = EMonster::None;
+    const char* prefab_ = nullptr;
 };
