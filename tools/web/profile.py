@@ -6,7 +6,7 @@ Plays the autopilot's run with fixed steps (nothing drawn, or drawn with
 took the most time of their own. Names show when the build keeps them
 (link with --profiling-funcs).
 
-Usage: profile.py WEB_DIR [--seed N] [--frames N] [--drawn] [--top N]
+Usage: profile.py WEB_DIR [--seed N] [--frames N] [--drawn] [--top N] [--time-only]
 """
 import argparse
 import collections
@@ -26,6 +26,7 @@ def main():
     parser.add_argument("--frames", type=int, default=6000)
     parser.add_argument("--drawn", action="store_true", help="a windowed page: frames drawn by WebGL")
     parser.add_argument("--top", type=int, default=30)
+    parser.add_argument("--time-only", action="store_true", help="no profiler: only the frame time")
     options = parser.parse_args()
 
     server = browser_test.serve(options.web_dir)
@@ -33,13 +34,15 @@ def main():
     profile_dir = tempfile.mkdtemp(prefix="rooms-profile-")
     browser = browser_test.Browser(profile_dir)
     try:
-        browser.call("Profiler.enable", session=True)
-        browser.call("Profiler.setSamplingInterval", session=True, interval=200)
-        browser.call("Profiler.start", session=True)
+        if not options.time_only:
+            browser.call("Profiler.enable", session=True)
+            browser.call("Profiler.setSamplingInterval", session=True, interval=200)
+            browser.call("Profiler.start", session=True)
         mode = "consent=accept" if options.drawn else "headless"
         browser.open(f"{base}?seed={options.seed}&autopilot&{mode}&frames={options.frames}")
         report = browser.wait_for(browser.report, 600, "no report from the run")
-        profile = browser.call("Profiler.stop", session=True, timeout=120)["profile"]
+        profile = {"nodes": []} if options.time_only else browser.call("Profiler.stop", session=True,
+                                                                                 timeout=120)["profile"]
         busy = browser.evaluate("window.roomsBusyMs")
         frames = browser.evaluate("window.roomsRunFrames")
     finally:
