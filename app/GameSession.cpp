@@ -38,7 +38,7 @@ std::unique_ptr<eng::RenderBackend> MakeBackend(const Options& options, std::str
     if (options.headless) return std::make_unique<eng::NullBackend>(size, eng::NullBackend::Records::Skip);
     eng::WindowOptions window;
     window.title = "Rooms";
-    window.size = size;
+    window.size = WebLoop::PictureSize(size);
     window.fullscreen = options.fullscreen;
     window.windowSize = WebLoop::PageSize();
     std::unique_ptr<eng::WindowBackend> backend = eng::WindowBackend::Create(window, error);

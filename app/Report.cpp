@@ -20,8 +20,10 @@ std::string BuildReport(eng::Runtime& runtime, int framesRun, const eng::FrameSt
     nlohmann::json report;
     report["frames"] = framesRun;
     if (frames) {
-        report["frameMs"] = {
-            {"p50", frames->PercentileMs(0.5)}, {"p99", frames->PercentileMs(0.99)}, {"max", frames->MaxMs()}};
+        report["frameMs"] = {{"p50", frames->PercentileMs(0.5)},
+                             {"p99", frames->PercentileMs(0.99)},
+                             {"max", frames->MaxMs()},
+                             {"mean", frames->MeanMs()}};
         if (drawn) report["drawCalls"] = {{"max", frames->MaxDrawCalls()}};
     }
     report["scene"] = runtime.activeScene() ? runtime.activeScene()->name() : "";

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,9 @@ namespace {
 
 // Budget of one callback for a fixed-step run, which need not wait for the screen.
 constexpr double kFixedStepBudgetMs = 12.0;
+// A picture drawn at more than twice its requested size costs fill rate and
+// texture memory that no phone screen shows.
+constexpr double kMostPictureScale = 2.0;
 
 std::unique_ptr<GameSession>& Current() {
     static std::unique_ptr<GameSession> session;
@@ -34,6 +39,13 @@ double& FirstFrameAt() {
     return at;
 }
 
+// Time spent inside the frames, without the browser's gaps between callbacks:
+// the figure that compares with the desktop's frame loop.
+double& BusyMs() {
+    static double ms = 0;
+    return ms;
+}
+
 void PrintReport(GameSession& session) {
     const nlohmann::json report = nlohmann::json::parse(session.Report(), nullptr, false);
     std::printf("%s\n", report.dump().c_str());
@@ -47,15 +59,25 @@ void End(GameSession& session) {
     PersistSaves();
     EM_ASM(
         {
-            if (Module.onGameEnded) Module.onGameEnded($0, $1, $2);
+            if (Module.onGameEnded) Module.onGameEnded($0, $1, $2, $3);
         },
-        status, emscripten_get_now() - FirstFrameAt(), session.framesRun());
+        status, emscripten_get_now() - FirstFrameAt(), session.framesRun(), BusyMs());
     Current().reset();
+}
+
+// Set by the page (or a test) to end the game after the frame that runs now.
+bool& QuitAsked() {
+    static bool asked = false;
+    return asked;
 }
 
 void Tick() {
     GameSession* session = Current().get();
     if (!session) return;
+    if (QuitAsked()) {
+        End(*session);
+        return;
+    }
     const bool fixedStep = session->options().headless || !session->options().screenshot.empty();
     const double start = emscripten_get_now();
     bool more = true;
@@ -67,7 +89,8 @@ void Tick() {
                 if (Module.onFirstFrame) Module.onFirstFrame();
             });
         }
-    } while (more && fixedStep && emscripten_get_now() - start < kFixedStepBudgetMs);
+    } while (more && fixedStep && !QuitAsked() && emscripten_get_now() - start < kFixedStepBudgetMs);
+    BusyMs() += emscripten_get_now() - start;
     if (!more) End(*session);
 }
 
@@ -78,10 +101,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rooms_report() {
     if (GameSession* session = Current().get()) PrintReport(*session);
 }
 
+// Ends the game as its last frame would: the report, the saves, onGameEnded.
+extern "C" EMSCRIPTEN_KEEPALIVE void rooms_quit() {
+    QuitAsked() = true;
+}
+
 void WebLoop::Run(std::unique_ptr<GameSession> session) {
     if (eng::Runtime* runtime = session->runtime())
         runtime->storage().writer().SetOnCommitted([](const std::string&) { PersistSaves(); });
     const bool fixedStep = session->options().headless || !session->options().screenshot.empty();
+    if (eng::Runtime* runtime = session->runtime(); runtime && !fixedStep)
+        std::printf("rooms: the picture is drawn at %dx%d pixels\n", runtime->screen().width, runtime->screen().height);
     Current() = std::move(session);
     // Without a screen to wait for, timers run the frames as fast as they go.
     emscripten_set_main_loop(Tick, 0, 0);
@@ -92,12 +122,28 @@ eng::Vec2Int WebLoop::PageSize() {
     return {EM_ASM_INT({ return window.innerWidth; }), EM_ASM_INT({ return window.innerHeight; })};
 }
 
+eng::Vec2Int WebLoop::PictureSize(eng::Vec2Int requested) {
+    if (requested.x <= 0 || requested.y <= 0) return requested;
+    const eng::Vec2Int page = PageSize();
+    const double ratio = emscripten_get_device_pixel_ratio();
+    // Measured as if held in landscape, so turning the phone keeps the picture sharp.
+    const double longSide = std::max(page.x, page.y) * ratio;
+    const double shortSide = std::min(page.x, page.y) * ratio;
+    const double fit = std::min(longSide / requested.x, shortSide / requested.y);
+    const double scale = std::clamp(fit, 1.0, kMostPictureScale);
+    return {int(std::lround(requested.x * scale)), int(std::lround(requested.y * scale))};
+}
+
 #else
 
 void WebLoop::Run(std::unique_ptr<GameSession>) {}
 
 eng::Vec2Int WebLoop::PageSize() {
     return {0, 0};
+}
+
+eng::Vec2Int WebLoop::PictureSize(eng::Vec2Int requested) {
+    return requested;
 }
 
 #endif

@@ -14,4 +14,8 @@ public:
     static void Run(std::unique_ptr<GameSession> session);
     // The browser window's size in CSS pixels; zero outside the browser.
     static eng::Vec2Int PageSize();
+    // The size to draw a picture of the requested shape at: the screen's own
+    // pixels (the device pixel ratio counted, the phone held in landscape),
+    // so art and text are rasterised sharp; the requested size outside the browser.
+    static eng::Vec2Int PictureSize(eng::Vec2Int requested);
 };

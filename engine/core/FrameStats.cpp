@@ -22,6 +22,7 @@ void FrameStats::Add(double milliseconds, int drawCalls) {
     ++buckets_[size_t(BucketOf(milliseconds))];
     ++frames_;
     maxMs_ = std::max(maxMs_, milliseconds);
+    totalMs_ += milliseconds;
     maxDrawCalls_ = std::max(maxDrawCalls_, drawCalls);
 }
 

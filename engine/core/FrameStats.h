@@ -18,6 +18,8 @@ public:
     // The frame time under which this fraction (0..1) of frames fall; 0 with no frames.
     double PercentileMs(double fraction) const;
     double MaxMs() const { return maxMs_; }
+    // The mean frame time: what a run's frames cost together; 0 with no frames.
+    double MeanMs() const { return frames_ == 0 ? 0 : totalMs_ / double(frames_); }
     int MaxDrawCalls() const { return maxDrawCalls_; }
 
 private:
@@ -27,6 +29,7 @@ private:
     std::array<int64_t, kBucketsPerDecade * kDecades> buckets_{};
     int64_t frames_ = 0;
     double maxMs_ = 0;
+    double totalMs_ = 0;
     int maxDrawCalls_ = 0;
 };
 

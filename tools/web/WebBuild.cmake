@@ -38,6 +38,9 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 add_library(CLI11::CLI11 INTERFACE IMPORTED)
 set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${WEB_HOST_HEADERS})
 
+# Function names kept in the wasm for tools/web/profile.py (a larger download).
+option(GAME_WEB_PROFILING "Keep function names in the wasm for profiling" OFF)
+
 # The served folder holds the page and nothing of the build's own files.
 set(WEB_OUTPUT_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page is written")
 
@@ -50,8 +53,13 @@ function(web_game_page target)
     -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
     --js-library=${CMAKE_SOURCE_DIR}/tools/web/sdl2_web_deps.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=sdl2_web_deps
+    --js-library=${CMAKE_SOURCE_DIR}/tools/web/webgl_checks.js
     --preload-file ${CMAKE_SOURCE_DIR}/content@/content)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/sdl2_web_deps.js)
+  if(GAME_WEB_PROFILING)
+    target_link_options(${target} PRIVATE --profiling-funcs)
+  endif()
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/sdl2_web_deps.js
+                                                             ${CMAKE_SOURCE_DIR}/tools/web/webgl_checks.js)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/index.html ${WEB_OUTPUT_DIR}/index.html)
 endfunction()

@@ -28,7 +28,12 @@ import threading
 import time
 import zlib
 
-RUN_FRAMES = 30000  # enough for the whole twenty-room run with a margin
+# The autopilot's run ends when it wins; the frame cap (an hour of game time)
+# and the wall-clock budget, which grows with the run's rooms, only catch a
+# run that never gets there, so longer runs need no new numbers here.
+RUN_FRAME_CAP = 216000
+RUN_SECONDS_BASE = 60
+RUN_SECONDS_PER_ROOM = 12
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -167,8 +172,8 @@ class Browser:
         tail = "\n  ".join(self.console[-15:])
         raise AssertionError(f"{what} within {timeout} s; the console said:\n  {tail}")
 
-    def report(self):
-        for line in self.console:
+    def report(self, last=False):
+        for line in reversed(self.console) if last else self.console:
             if line.startswith("{") and line.endswith("}"):
                 try:
                     return json.loads(line)
@@ -249,13 +254,88 @@ def wait_for_state(browser, test, timeout, what):
         browser.pump(0.25)
 
 
-def check_pointer_walks(browser, base, seed):
-    """A finger, then the mouse, taps play and drags the joystick right: the character walks right both ways."""
+def play_to_the_end(browser, base, seed):
+    """The autopilot's run from the URL, ended once it is won (or lost for good): the final report, seconds."""
+    started = time.time()
+    browser.open(f"{base}?seed={seed}&autopilot&headless&frames={RUN_FRAME_CAP}")
+    browser.wait_for(lambda: browser.evaluate("typeof Module === 'object' && !!Module._rooms_report && "
+                                              "!!window.roomsFirstFrameMs"), 60, f"seed {seed}: the game did not start")
+    budget = RUN_SECONDS_BASE
+    while True:
+        report = live_report(browser)
+        if report.get("totalRooms"):
+            budget = RUN_SECONDS_BASE + RUN_SECONDS_PER_ROOM * report["totalRooms"]
+        if report.get("victory") or browser.evaluate("!!window.roomsRunFrames"):
+            break
+        if time.time() - started > budget:
+            break  # the final report below says how far it got
+        browser.pump(1.0)
+    browser.evaluate("window.roomsRunFrames || Module._rooms_quit()")
+    final = browser.wait_for(lambda: browser.evaluate("!!window.roomsRunFrames") and browser.report(last=True), 30,
+                             f"seed {seed}: no report at the end of the run")
+    return final, time.time() - started
+
+
+# A phone in landscape, in CSS pixels, and its device pixel ratio.
+PHONE = (800, 370, 3)
+
+
+def hold_phone(browser, upright=False):
+    width, height, ratio = PHONE
+    if upright:
+        width, height = height, width
+    browser.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
+                 deviceScaleFactor=ratio, mobile=True)
+
+
+def check_canvas_follows_the_page(browser, device):
+    """The canvas' backing store is the page's size in device pixels, and the picture is drawn in them."""
     failures = []
+
+    def sizes():
+        return browser.evaluate("(() => { const c = document.getElementById('canvas');"
+                                " return [c.width, c.height, Math.round(innerWidth * devicePixelRatio),"
+                                " Math.round(innerHeight * devicePixelRatio)]; })()")
+
+    def matches():
+        w, h, page_w, page_h = sizes()
+        return abs(w - page_w) <= 1 and abs(h - page_h) <= 1
+
+    try:
+        browser.wait_for(matches, 10, "the canvas did not follow the page")
+    except AssertionError:
+        failures.append(f"{device}: the canvas is {sizes()[:2]} pixels on a page of {sizes()[2:]} device pixels")
+    width, height, ratio = PHONE
+    picture = [line for line in browser.console if line.startswith("rooms: the picture is drawn at")]
+    wanted = f"{round(1600 * min(width * ratio / 1600, height * ratio / 740))}x"
+    if not picture or wanted not in picture[-1]:
+        failures.append(f"{device}: the picture is not drawn in device pixels: {picture[-1:]} (wanted {wanted}...)")
+    return failures
+
+
+def check_pointer_walks(browser, base, seed):
+    """On a phone-sized page of 3 device pixels per CSS pixel, a finger, then the mouse, taps play and drags
+    the joystick right: the character walks right both ways. The mouse's page opens upright and is turned.
+    Also gives the first page's time to its first frame and its screenshot."""
+    failures, first_frame_ms, shot = [], 0, b""
     for device in ("touch", "mouse"):
+        turned = device == "mouse"
+        hold_phone(browser, upright=turned)
         browser.open(f"{base}?seed={seed}&consent=accept")
         browser.wait_for(lambda: browser.evaluate("window.roomsFirstFrameMs"), 60, "no first frame")
+        if not turned:
+            # The first room of a first start, drawn by WebGL on the phone's page, read at half its device pixels.
+            first_frame_ms = browser.evaluate("window.roomsFirstFrameMs")
+            browser.pump(2.0)
+            width, height, _ = PHONE
+            clip = {"x": 0, "y": 0, "width": width, "height": height, "scale": 0.5}
+            shot = base64.b64decode(browser.call("Page.captureScreenshot", session=True, format="png",
+                                                 clip=clip)["data"])
+        else:
+            browser.pump(0.5)
+            hold_phone(browser)
         browser.pump(1.0)
+        failures += check_canvas_follows_the_page(browser, device)
         width, height = browser.evaluate("[window.innerWidth, window.innerHeight]")
         scale = min(width / 1600, height / 740)
         left, top = (width - 1600 * scale) / 2, (height - 740 * scale) / 2
@@ -297,7 +377,7 @@ def check_pointer_walks(browser, base, seed):
         print(f"{device}: play tapped and the joystick dragged right; the character walked {walked:.2f} units")
         if walked < 1.0:
             failures.append(f"{device}: the character did not walk right ({walked:.2f} units)")
-    return failures
+    return failures, first_frame_ms, shot
 
 
 def gzipped_size(path):
@@ -320,20 +400,20 @@ def main():
     browser = Browser(profile)
     try:
         # A whole run by the autopilot, fixed steps, as on the desktop.
+        frame_figures = []
         for seed in seeds:
-            started = time.time()
-            browser.open(f"{base}?seed={seed}&autopilot&headless&frames={RUN_FRAMES}")
-            report = browser.wait_for(browser.report, 240, f"no report from the autopilot run (seed {seed})")
-            seconds = time.time() - started
+            report, seconds = play_to_the_end(browser, base, seed)
+            frames = report.get("frames", 0)
             print(f"seed {seed}: victory {report.get('victory')}, doors {report.get('doorsPassed')}/"
                   f"{report.get('totalRooms')}, coins {report.get('profile', {}).get('coin')}, "
-                  f"{RUN_FRAMES} frames in {seconds:.1f} s")
+                  f"{frames} frames in {seconds:.1f} s")
             if not report.get("victory"):
                 failures.append(f"seed {seed}: the autopilot did not win: {json.dumps(report)[:400]}")
             browser.wait_for(lambda: browser.evaluate("window.roomsRunFrames && window.roomsSavesStored !== false"),
                              30, "the saves were not stored in the browser")
+            busy = browser.evaluate("window.roomsBusyMs / window.roomsRunFrames")
+            frame_figures.append((seed, frames, busy, report.get("frameMs", {})))
         coins = (report or {}).get("profile", {}).get("coin", 0)
-        frame_ms = browser.evaluate("window.roomsRunMs / window.roomsRunFrames")
 
         # A reload: the coins saved by that run are still there.
         browser.open(f"{base}?headless&frames=5")
@@ -343,12 +423,11 @@ def main():
         if not coins or kept != coins:
             failures.append(f"a reload lost the coins: {coins} saved, {kept} read back")
 
-        # The first room, drawn by WebGL in a window-sized canvas.
-        browser.open(f"{base}?seed={seeds[0]}")
-        browser.wait_for(lambda: browser.evaluate("window.roomsFirstFrameMs"), 60, "no first frame")
-        first_frame_ms = browser.evaluate("window.roomsFirstFrameMs")
-        browser.pump(2.0)
-        shot = base64.b64decode(browser.call("Page.captureScreenshot", session=True, format="png")["data"])
+        # A new player's first start: the earlier runs' profile (ads, prompts) stays out of the way.
+        browser.close()
+        shutil.rmtree(profile, ignore_errors=True)
+        browser = Browser(profile)
+        walks, first_frame_ms, shot = check_pointer_walks(browser, base, seeds[0])
         if options.shot:
             with open(options.shot, "wb") as f:
                 f.write(shot)
@@ -357,11 +436,7 @@ def main():
               f"colours, {lit:.0%} of it lit")
         if colours < 12 or lit < 0.05:
             failures.append(f"the first room looks blank ({colours} colours, {lit:.0%} lit)")
-        # A new player's first start: the earlier runs' profile (ads, prompts) stays out of the way.
-        browser.close()
-        shutil.rmtree(profile, ignore_errors=True)
-        browser = Browser(profile)
-        failures += check_pointer_walks(browser, base, seeds[0])
+        failures += walks
         problems = [line for line in browser.console if line.startswith("exception") or "Aborted" in line]
         if problems:
             failures.append("the page reported errors: " + "; ".join(problems[:5]))
@@ -374,7 +449,11 @@ def main():
     download = sum(gzipped_size(os.path.join(options.web_dir, f))
                    for f in ("index.html", "rooms.js", "rooms.wasm", "rooms.data"))
     print(f"figures: wasm {wasm / 1e6:.2f} MB gzipped, first download {download / 1e6:.2f} MB gzipped, "
-          f"first room after {first_frame_ms:.0f} ms, fixed-step frame {frame_ms:.3f} ms")
+          f"first room after {first_frame_ms:.0f} ms")
+    for seed, frames, busy, frame_ms in frame_figures:
+        print(f"figures: seed {seed}, {frames} fixed-step frames: {busy:.4f} ms a frame inside the frame callbacks; "
+              f"frameMs mean {frame_ms.get('mean', 0):.4f} p50 {frame_ms.get('p50', 0):.4f} ms "
+              f"(compare: rooms --headless --autopilot --seed {seed} --frames {frames} --report r.json)")
     for failure in failures:
         print("FAILED: " + failure, file=sys.stderr)
     return 1 if failures else 0

@@ -82,14 +82,46 @@ fetch_web_sources() {
   )
 }
 
+# Built libraries are also kept per user, keyed by what they were built
+# from, so a fresh clone copies them instead of building them again.
+# ROOMS_WEB_DEPS_CACHE=off keeps no such copy.
+WEB_DEPS_CACHE="${ROOMS_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rooms/webdeps}"
+
+# Copies the per-user copy of the libraries built from "$1" into the prefix; false when there is none.
+restore_web_deps() {
+  local want="$1" key
+  [ "$WEB_DEPS_CACHE" != off ] || return 1
+  key="$(printf '%s' "$want" | sha256sum | cut -c1-16)"
+  local kept="$WEB_DEPS_CACHE/$key"
+  [ -f "$kept/built-from" ] && [ "$(cat "$kept/built-from")" = "$want" ] || return 1
+  rm -rf "$WEB_DEPS_PREFIX"
+  mkdir -p "$(dirname "$WEB_DEPS_PREFIX")"
+  cp -a "$kept" "$WEB_DEPS_PREFIX.part" && mv "$WEB_DEPS_PREFIX.part" "$WEB_DEPS_PREFIX" || return 1
+  echo "SDL libraries for the web copied from $kept"
+}
+
+# Keeps a copy of the built prefix for other clones; a failed copy only costs a later rebuild.
+keep_web_deps() {
+  local want="$1" key
+  [ "$WEB_DEPS_CACHE" != off ] || return 0
+  key="$(printf '%s' "$want" | sha256sum | cut -c1-16)"
+  local kept="$WEB_DEPS_CACHE/$key" part="$WEB_DEPS_CACHE/$key.part.$$"
+  [ -f "$kept/built-from" ] && return 0
+  mkdir -p "$WEB_DEPS_CACHE" && cp -a "$WEB_DEPS_PREFIX" "$part" && mv -T "$part" "$kept" 2>/dev/null ||
+    rm -rf "$part"
+  return 0
+}
+
 # Builds SDL2, SDL2_image, SDL2_ttf (with freetype) and SDL2_mixer for
-# emscripten into build/webdeps/prefix, once: a stamp names what was built.
+# emscripten into build/webdeps/prefix, once: a stamp names what was built
+# (the sources, the recipe and the compiler).
 build_web_deps() {
   local jobs="${1:-4}"
   local stamp="$WEB_DEPS_PREFIX/built-from"
   local want
-  want="$(printf '%s\n' "${WEB_SOURCE_SHA256[@]}" "recipe $WEB_DEPS_RECIPE")"
+  want="$(printf '%s\n' "${WEB_SOURCE_SHA256[@]}" "recipe $WEB_DEPS_RECIPE" "$(emcc --version 2>/dev/null | head -1)")"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
+  restore_web_deps "$want" && return 0
   echo "Building the SDL libraries for the web (once; a few minutes)"
   rm -rf "$WEB_DEPS_PREFIX" "$WEB_DEPS_DIR/build"
   fetch_web_sources
@@ -123,4 +155,5 @@ build_web_deps() {
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=STB || return 1
   echo "$want" >"$stamp"
+  keep_web_deps "$want"
 }

@@ -19,11 +19,13 @@ TEST(FrameStats, PercentilesShowAHitchAmongSteadyFrames) {
     EXPECT_DOUBLE_EQ(stats.PercentileMs(1.0), 150.0) << "never above the largest frame";
     EXPECT_DOUBLE_EQ(stats.MaxMs(), 150.0);
     EXPECT_EQ(stats.MaxDrawCalls(), 41);
+    EXPECT_DOUBLE_EQ(stats.MeanMs(), (98 * 2.0 + 20.0 + 150.0) / 100) << "the mean counts every frame exactly";
 }
 
 TEST(FrameStats, ExtremesAndNoFramesStayInRange) {
     FrameStats none;
     EXPECT_EQ(none.PercentileMs(0.5), 0);
+    EXPECT_EQ(none.MeanMs(), 0);
     FrameStats stats;
     stats.Add(0.0, 0);
     stats.Add(-1.0, 0);  // a clock that stepped back
