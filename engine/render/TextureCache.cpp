@@ -27,14 +27,15 @@ void AppendInt(std::string& out, int value) {
 }  // namespace
 
 TextureCache::TextureCache(RenderBackend& backend, size_t budgetBytes) : backend_(backend), store_(budgetBytes) {
-    if (backend.Sdl()) {
-        atlas_ = std::make_unique<TextureAtlas>(backend.Sdl());
-        store_.SetAtlas(atlas_.get());
-    }
     SDL_RendererInfo info{};
     if (backend.Sdl() && SDL_GetRendererInfo(backend.Sdl(), &info) == 0) {
         if (info.max_texture_width > 0) maxSide_ = std::min(maxSide_, info.max_texture_width);
         if (info.max_texture_height > 0) maxSide_ = std::min(maxSide_, info.max_texture_height);
+    }
+    // A renderer that cannot hold a page draws every raster from a texture of its own.
+    if (backend.Sdl() && maxSide_ >= TextureAtlas::kPageSide) {
+        atlas_ = std::make_unique<TextureAtlas>(backend.Sdl());
+        store_.SetAtlas(atlas_.get());
     }
 }
 
