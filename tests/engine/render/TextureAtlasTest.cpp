@@ -87,8 +87,8 @@ TEST(TextureAtlas, AFullAtlasRefusesUntilAPageIsReleased) {
     auto backend = Backend();
     ASSERT_NE(backend, nullptr);
     TextureAtlas atlas(backend->Sdl());
-    SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, TextureAtlas::kMaxSide, TextureAtlas::kMaxSide, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* cell =
+        SDL_CreateRGBSurfaceWithFormat(0, TextureAtlas::kMaxSide, TextureAtlas::kMaxSide, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(cell, nullptr);
     const int perSide = TextureAtlas::kPageSide / (TextureAtlas::kMaxSide + 2);
     const int perPage = perSide * perSide;
