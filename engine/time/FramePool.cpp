@@ -60,7 +60,8 @@ void* FramePool::Allocate(std::size_t size) {
         --lists.kept;
         return frame;
     }
-    return ::operator new(cls * kGrain);
+    const std::size_t classBytes = cls * kGrain;
+    return ::operator new(classBytes);
 }
 
 void FramePool::Free(void* frame, std::size_t size) noexcept {
