@@ -154,6 +154,9 @@ int GameSession::Start() {
     if (options_.consent != "ask" && !ConsentUI::AnsweredIn(runtime_->storage().settings()))
         ConsentUI::AnswerIn(runtime_->storage().settings(), options_.consent == "accept");
     if (!runtime_->LoadScene(0)) return 3;  // the loader has said why
+    // The start-up scene asks for its resolution while loading: take it before
+    // the first frame, so the loading screen is rasterised once, at its final size.
+    if (window_) ApplyRequestedResolution(*window_, runtime_->screen());
     frameStats_ = std::make_unique<eng::FrameStats>();
     last_ = SDL_GetPerformanceCounter();
     return 0;

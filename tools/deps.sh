@@ -1,7 +1,7 @@
 # Shared by ./play and ./test: installs the Debian packages the build needs.
 # Sourced, not run.
 GAME_PACKAGES=(build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core clang-format clang-14 libclang-rt-14-dev python3)
 

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS="${1:-5}"
-GAME=build/release/rooms
+GAME="${GAME:-build/release/rooms}"  # another build of the game to compare: GAME=path tools/startup_ratio.sh
 [ -x "$GAME" ] || { echo "build the release first: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT

@@ -13,6 +13,10 @@ namespace eng {
 namespace {
 
 constexpr float kFanStepRad = 10 * kDegToRad;
+// Each gradient sits in a cell with a one-texel border copied from its edge,
+// so filtering at a light's rim reads what a texture of its own would.
+constexpr int kGradientCell = LightPass::kGradientSize + 2;
+constexpr int kGradientStripWidth = kGradientCell * (LightPass::kFalloffSteps + 1);
 
 int FalloffStep(float falloff) {
     return int(std::lround(Clamp(falloff, 0, 1) * LightPass::kFalloffSteps));
@@ -62,14 +66,12 @@ void LightPass::Draw(RenderBackend& backend, const CameraView& camera) {
     const SDL_Color dark = ToSdlColor(Color{ambient->color.r, ambient->color.g, ambient->color.b, 1});
     SDL_SetRenderDrawColor(renderer, dark.r, dark.g, dark.b, 255);
     SDL_RenderClear(renderer);
-    for (int step = 0; step <= kFalloffSteps; ++step) {
-        Batch& batch = batches_[size_t(step)];
-        if (batch.vertices.empty()) continue;
-        const Texture gradient{Gradient(renderer, step), kGradientSize, kGradientSize};
-        backend.DrawGeometry(&gradient, batch.vertices.data(), int(batch.vertices.size()), batch.indices.data(),
-                             int(batch.indices.size()));
-        batch.vertices.clear();
-        batch.indices.clear();
+    if (!batch_.vertices.empty()) {
+        const Texture gradients{Gradients(renderer), kGradientStripWidth, kGradientCell};
+        backend.DrawGeometry(&gradients, batch_.vertices.data(), int(batch_.vertices.size()), batch_.indices.data(),
+                             int(batch_.indices.size()));
+        batch_.vertices.clear();
+        batch_.indices.clear();
     }
     const bool multiplied = MultiplyInto(renderer, backend.PictureSurface(), dark);
     SDL_SetRenderTarget(renderer, previous);
@@ -203,39 +205,48 @@ void LightPass::AddLight(const Light2D& light, const CameraView& camera, Vec2 to
     const float r = light.radius * camera.PixelsPerUnit();
     const Vec2 halfSize{r * toTarget.x, r * toTarget.y};
     GrowBounds(centre, halfSize);
-    Batch& batch = batches_[size_t(FalloffStep(light.falloff))];
+    const int step = FalloffStep(light.falloff);
     const SDL_Color tint = Tint(light);
     if (!light.IsCone()) {
-        AddPointQuad(batch, centre, halfSize, tint);
+        AddPointQuad(batch_, step, centre, halfSize, tint);
         return;
     }
     const Vec2 dir = light.Direction();
     // World y is up and screen y is down, so a world angle turns the other way on screen.
     const float aimRad = -std::atan2(dir.y, dir.x);
     const float spanRad = light.coneAngle * kDegToRad;
-    AddConeFan(batch, centre, halfSize, aimRad - spanRad / 2, spanRad, tint);
+    AddConeFan(batch_, step, centre, halfSize, aimRad - spanRad / 2, spanRad, tint);
 }
 
-void LightPass::AddPointQuad(Batch& batch, Vec2 centre, Vec2 halfSize, SDL_Color tint) {
+SDL_FPoint LightPass::GradientUv(int step, float u, float v) {
+    const float x = float(step * kGradientCell + 1) + u * float(kGradientSize);
+    const float y = 1.0f + v * float(kGradientSize);
+    return {x / float(kGradientStripWidth), y / float(kGradientCell)};
+}
+
+void LightPass::AddPointQuad(Batch& batch, int step, Vec2 centre, Vec2 halfSize, SDL_Color tint) {
     const int base = int(batch.vertices.size());
     const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const auto& c : corners) {
-        batch.vertices.push_back(SDL_Vertex{
-            {centre.x + c[0] * halfSize.x, centre.y + c[1] * halfSize.y}, tint, {(c[0] + 1) / 2, (c[1] + 1) / 2}});
+        batch.vertices.push_back(SDL_Vertex{{centre.x + c[0] * halfSize.x, centre.y + c[1] * halfSize.y},
+                                            tint,
+                                            GradientUv(step, (c[0] + 1) / 2, (c[1] + 1) / 2)});
     }
     for (int index : {0, 1, 2, 0, 2, 3})
         batch.indices.push_back(base + index);
 }
 
-void LightPass::AddConeFan(Batch& batch, Vec2 centre, Vec2 halfSize, float startRad, float spanRad, SDL_Color tint) {
+void LightPass::AddConeFan(Batch& batch, int step, Vec2 centre, Vec2 halfSize, float startRad, float spanRad,
+                           SDL_Color tint) {
     const int base = int(batch.vertices.size());
-    batch.vertices.push_back(SDL_Vertex{{centre.x, centre.y}, tint, {0.5f, 0.5f}});
+    batch.vertices.push_back(SDL_Vertex{{centre.x, centre.y}, tint, GradientUv(step, 0.5f, 0.5f)});
     const int segments = std::max(1, int(std::ceil(spanRad / kFanStepRad)));
     for (int i = 0; i <= segments; ++i) {
         const float a = startRad + spanRad * float(i) / float(segments);
         const float cx = std::cos(a), cy = std::sin(a);
-        batch.vertices.push_back(
-            SDL_Vertex{{centre.x + cx * halfSize.x, centre.y + cy * halfSize.y}, tint, {(cx + 1) / 2, (cy + 1) / 2}});
+        batch.vertices.push_back(SDL_Vertex{{centre.x + cx * halfSize.x, centre.y + cy * halfSize.y},
+                                            tint,
+                                            GradientUv(step, (cx + 1) / 2, (cy + 1) / 2)});
     }
     for (int i = 1; i <= segments; ++i) {
         batch.indices.push_back(base);
@@ -265,37 +276,39 @@ bool LightPass::PrepareTarget(SDL_Renderer* renderer, Vec2Int viewport) {
     return true;
 }
 
-SDL_Texture* LightPass::Gradient(SDL_Renderer* renderer, int step) {
-    SDL_Texture*& texture = gradients_[size_t(step)];
-    if (texture) return texture;
-    const float falloff = float(step) / float(kFalloffSteps);
-    std::vector<Uint32> pixels(size_t(kGradientSize * kGradientSize));
+SDL_Texture* LightPass::Gradients(SDL_Renderer* renderer) {
+    if (gradients_) return gradients_;
+    std::vector<Uint32> pixels(size_t(kGradientStripWidth * kGradientCell));
     const float half = kGradientSize / 2.0f;
-    for (int y = 0; y < kGradientSize; ++y) {
-        for (int x = 0; x < kGradientSize; ++x) {
-            const float dx = (float(x) + 0.5f - half) / half, dy = (float(y) + 0.5f - half) / half;
-            const Uint32 v = Uint32(Brightness(std::sqrt(dx * dx + dy * dy), falloff) * 255 + 0.5f);
-            // Opaque, the light in the colour: additive blending then adds it as it is.
-            pixels[size_t(y * kGradientSize + x)] = 0xff000000u | (v << 16) | (v << 8) | v;
+    for (int step = 0; step <= kFalloffSteps; ++step) {
+        const float falloff = float(step) / float(kFalloffSteps);
+        for (int cy = 0; cy < kGradientCell; ++cy) {
+            const int y = std::clamp(cy - 1, 0, kGradientSize - 1);
+            for (int cx = 0; cx < kGradientCell; ++cx) {
+                const int x = std::clamp(cx - 1, 0, kGradientSize - 1);
+                const float dx = (float(x) + 0.5f - half) / half, dy = (float(y) + 0.5f - half) / half;
+                const Uint32 v = Uint32(Brightness(std::sqrt(dx * dx + dy * dy), falloff) * 255 + 0.5f);
+                // Opaque, the light in the colour: additive blending then adds it as it is.
+                pixels[size_t(cy * kGradientStripWidth + step * kGradientCell + cx)] =
+                    0xff000000u | (v << 16) | (v << 8) | v;
+            }
         }
     }
-    texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGradientSize, kGradientSize);
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), kGradientSize * int(sizeof(Uint32)));
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+    gradients_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGradientStripWidth,
+                                   kGradientCell);
+    if (!gradients_) return nullptr;
+    SDL_UpdateTexture(gradients_, nullptr, pixels.data(), kGradientStripWidth * int(sizeof(Uint32)));
+    SDL_SetTextureBlendMode(gradients_, SDL_BLENDMODE_ADD);
+    SDL_SetTextureScaleMode(gradients_, SDL_ScaleModeLinear);
+    return gradients_;
 }
 
 void LightPass::ReleaseTextures() {
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     targetSize_ = {};
-    for (SDL_Texture*& texture : gradients_) {
-        if (texture) SDL_DestroyTexture(texture);
-        texture = nullptr;
-    }
+    if (gradients_) SDL_DestroyTexture(gradients_);
+    gradients_ = nullptr;
 }
 
 }  // namespace eng

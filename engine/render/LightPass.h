@@ -23,8 +23,8 @@ class Light2D;
 // multiply is done here: filtered only inside the lights' bounds, a plain
 // multiply by the ambient colour elsewhere, about a third of what SDL's
 // filtered, blended stretch costs. Each light is a quad (a triangle fan for a cone) of a radial
-// gradient made in code, one gradient per falloff step, and all lights of
-// one step go out as one draw call. Headless, it only counts the lights.
+// gradient made in code, one gradient per falloff step, side by side on one
+// texture, so all lights go out as one draw call. Headless, it only counts the lights.
 class LightPass {
 public:
     static constexpr int kDownscale = 4;
@@ -55,21 +55,24 @@ private:
 
     bool IsOnScreen(const Light2D& light, const CameraView& camera) const;
     void AddLight(const Light2D& light, const CameraView& camera, Vec2 toTarget);
-    static void AddPointQuad(Batch& batch, Vec2 centre, Vec2 halfSize, SDL_Color tint);
-    static void AddConeFan(Batch& batch, Vec2 centre, Vec2 halfSize, float startRad, float spanRad, SDL_Color tint);
+    // Where (u, v) of the gradient of a falloff step lies on the gradients' texture.
+    static SDL_FPoint GradientUv(int step, float u, float v);
+    static void AddPointQuad(Batch& batch, int step, Vec2 centre, Vec2 halfSize, SDL_Color tint);
+    static void AddConeFan(Batch& batch, int step, Vec2 centre, Vec2 halfSize, float startRad, float spanRad,
+                           SDL_Color tint);
     bool PrepareTarget(SDL_Renderer* renderer, Vec2Int viewport);
     void GrowBounds(Vec2 centre, Vec2 halfSize);
     // Multiplies the target, stretched, into a picture in memory; false if
     // the picture is not one this can write (then SDL composites).
     bool MultiplyInto(SDL_Renderer* renderer, SDL_Surface* picture, SDL_Color ambient);
-    SDL_Texture* Gradient(SDL_Renderer* renderer, int step);
+    SDL_Texture* Gradients(SDL_Renderer* renderer);
     void ReleaseTextures();
 
     SDL_Renderer* renderer_ = nullptr;  // the one the textures belong to
     SDL_Texture* target_ = nullptr;
     Vec2Int targetSize_;
-    std::array<SDL_Texture*, kFalloffSteps + 1> gradients_{};
-    std::array<Batch, kFalloffSteps + 1> batches_;
+    SDL_Texture* gradients_ = nullptr;
+    Batch batch_;
     // The lights' bounds this frame, in target pixels (empty when min > max).
     Vec2Int boundsMin_, boundsMax_;
     std::vector<Uint32> targetPixels_;

@@ -172,8 +172,9 @@ void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, 
         return a.index < b.index;
     });
     const float ppu = camera.PixelsPerUnit();
-    for (const SortKey& key : layer.keys) {
-        Item& item = layer.items[key.index];
+    bool gathered = false;
+    for (size_t k = 0; k < layer.keys.size(); ++k) {
+        Item& item = layer.items[layer.keys[k].index];
         if (item.kind == Kind::FillViewport) {
             item.position = {0, 0};
             item.pivot = {0, 0};
@@ -191,17 +192,44 @@ void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, 
         if (masked && item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask && screenMasks_.empty())
             continue;
         const Vec2 pixelSize = inWorld ? item.size * ppu : item.size;
-        const Texture* texture = Resolve(item, pixelSize);
+        const Texture* texture = nullptr;
+        if (item.kind == Kind::Svg && svgCache_ && !item.svgPath.empty()) {
+            const int w = PixelsFor(pixelSize.x), h = PixelsFor(pixelSize.y);
+            texture = svgCache_->Find(item.svgPath, w, h);
+            if (!texture && !gathered) {
+                // The first missing art of this pass: have it and the rest made together.
+                gathered = true;
+                WantFrom(layer, k, inWorld, camera);
+                if (inWorld) WantFrom(screen_, 0, false, camera);
+                svgCache_->MakeWanted();
+            }
+            if (!texture) texture = svgCache_->GetSvg(item.svgPath, w, h);
+        } else {
+            texture = Resolve(item, pixelSize);
+        }
         const bool isFill = item.kind == Kind::Fill || item.kind == Kind::FillViewport;
         if (!isFill && !texture) continue;
-        if (!vertices_.empty() && texture != batchTexture_) EmitBatch(backend);
-        batchTexture_ = texture;
+        if (!vertices_.empty() && !SameBatch(texture, batchTexture_)) EmitBatch(backend);
+        if (vertices_.empty()) batchTexture_ = texture;
         if (masked)
-            AddMaskedQuad(corners, item);
+            AddMaskedQuad(corners, item, texture);
         else
-            AddQuad(corners, item);
+            AddQuad(corners, item, texture);
     }
     EmitBatch(backend);
+}
+
+void RenderQueue::WantFrom(const Layer& layer, size_t first, bool inWorld, const CameraView& camera) {
+    const float ppu = camera.PixelsPerUnit();
+    for (size_t k = first; k < layer.keys.size(); ++k) {
+        const Item& item = layer.items[layer.keys[k].index];
+        if (item.kind != Kind::Svg || item.svgPath.empty()) continue;
+        if (IsOffScreen(inWorld ? WorldCorners(item, camera) : ScreenCorners(item), camera.viewport)) continue;
+        const bool masked = inWorld && item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask;
+        if (masked && screenMasks_.empty()) continue;
+        const Vec2 pixelSize = inWorld ? item.size * ppu : item.size;
+        svgCache_->Want(item.svgPath, PixelsFor(pixelSize.x), PixelsFor(pixelSize.y));
+    }
 }
 
 RenderQueue::Corners RenderQueue::WorldCorners(const Item& item, const CameraView& camera) {
@@ -264,24 +292,33 @@ const Texture* RenderQueue::Resolve(const Item& item, Vec2 pixelSize) {
     }
 }
 
-void RenderQueue::AddQuad(const Corners& corners, const Item& item) {
+bool RenderQueue::SameBatch(const Texture* a, const Texture* b) {
+    // Art on one atlas page shares its SDL texture; headless textures have none.
+    if (a && b && a->sdl) return a->sdl == b->sdl;
+    return a == b;
+}
+
+SDL_FPoint RenderQueue::UvOf(const Item& item, const Texture* texture, int corner) {
+    const float u = item.flipX ? 1 - kUv[corner][0] : kUv[corner][0];
+    const float v = item.flipY ? 1 - kUv[corner][1] : kUv[corner][1];
+    if (!texture) return {u, v};
+    return {texture->u0 + u * (texture->u1 - texture->u0), texture->v0 + v * (texture->v1 - texture->v0)};
+}
+
+void RenderQueue::AddQuad(const Corners& corners, const Item& item, const Texture* texture) {
     const SDL_Color color = ToSdlColor(item.color);
     const int base = int(vertices_.size());
-    for (int i = 0; i < 4; ++i) {
-        const float u = item.flipX ? 1 - kUv[i][0] : kUv[i][0];
-        const float v = item.flipY ? 1 - kUv[i][1] : kUv[i][1];
-        vertices_.push_back(SDL_Vertex{{corners.p[i].x, corners.p[i].y}, color, {u, v}});
-    }
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back(SDL_Vertex{{corners.p[i].x, corners.p[i].y}, color, UvOf(item, texture, i)});
     for (int index : kQuadIndices)
         indices_.push_back(base + index);
 }
 
-void RenderQueue::AddMaskedQuad(const Corners& corners, const Item& item) {
+void RenderQueue::AddMaskedQuad(const Corners& corners, const Item& item, const Texture* texture) {
     ClipPolygon quad;
     for (int i = 0; i < 4; ++i) {
-        const float u = item.flipX ? 1 - kUv[i][0] : kUv[i][0];
-        const float v = item.flipY ? 1 - kUv[i][1] : kUv[i][1];
-        quad.Add(ClipVertex{corners.p[i], {u, v}});
+        const SDL_FPoint uv = UvOf(item, texture, i);
+        quad.Add(ClipVertex{corners.p[i], {uv.x, uv.y}});
     }
     BatchSink sink(vertices_, indices_, ToSdlColor(item.color));
     const int maskCount = int(screenMasks_.size());

@@ -65,7 +65,7 @@ struct ScreenDraw {
 // World quads that interact with masks are cut, in geometry, against this
 // frame's masks: only the pieces inside some mask, or outside all of them,
 // are drawn.
-// Consecutive quads with one texture (or plain colour quads) go out as one
+// Consecutive quads with one texture or atlas page (or plain colour quads) go out as one
 // SDL_RenderGeometry batch; quads wholly outside the viewport are dropped
 // before their art is even rasterised. Buffers are kept between frames, so
 // a steady frame allocates nothing.
@@ -146,8 +146,13 @@ private:
     // Within two viewport widths of the viewport (a neighbouring room, a room below).
     static bool IsNearScreen(const Corners& corners, Vec2Int viewport);
     const Texture* Resolve(const Item& item, Vec2 pixelSize);
-    void AddQuad(const Corners& corners, const Item& item);
-    void AddMaskedQuad(const Corners& corners, const Item& item);
+    // Notes the art of the on-screen quads from `first` on that is not made yet.
+    void WantFrom(const Layer& layer, size_t first, bool inWorld, const CameraView& camera);
+    static bool SameBatch(const Texture* a, const Texture* b);
+    // The texture coordinate of a quad's corner, inside the texture's part of its page.
+    static SDL_FPoint UvOf(const Item& item, const Texture* texture, int corner);
+    void AddQuad(const Corners& corners, const Item& item, const Texture* texture);
+    void AddMaskedQuad(const Corners& corners, const Item& item, const Texture* texture);
     void PlaceMasksOnScreen(const CameraView& camera);
     void EmitBatch(RenderBackend& backend);
 

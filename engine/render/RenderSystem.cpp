@@ -12,11 +12,18 @@ RenderSystem::RenderSystem(RenderBackend& backend)
     if (!backend.Sdl()) return;
     artWorker_ = Executor::CreateDefault();
     svgCache_.SetExecutor(artWorker_.get());
+    std::vector<Executor*> burst;
+    for (int i = 0; i < kBurstWorkers; ++i) {
+        burstWorkers_.push_back(Executor::CreateDefault());
+        burst.push_back(burstWorkers_.back().get());
+    }
+    svgCache_.SetBurstExecutors(std::move(burst));
 }
 
 RenderSystem::~RenderSystem() {
     if (!artWorker_) return;
     svgCache_.SetExecutor(nullptr);
+    svgCache_.SetBurstExecutors({});
     artWorker_->Flush();
     artWorker_->Pump();  // what is left lands in the cache's inbox and is freed with it
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/LightPass.h"
@@ -17,6 +19,8 @@ class RenderSystem : public FrameSystem {
 public:
     // Uploads of art rasterised ahead, per frame: spread so no frame makes many.
     static constexpr int kUploadsPerFrame = 2;
+    // Workers that make a frame's missing art side by side (start-up, a scene's first frame).
+    static constexpr int kBurstWorkers = 4;
 
     explicit RenderSystem(RenderBackend& backend);
     ~RenderSystem() override;
@@ -38,6 +42,7 @@ private:
     TextureCache svgCache_;
     // Rasterises art ahead where something is really drawn; none headless.
     std::unique_ptr<Executor> artWorker_;
+    std::vector<std::unique_ptr<Executor>> burstWorkers_;
     FontLibrary fonts_;
     RenderQueue queue_;
     LightPass lights_;

@@ -32,6 +32,11 @@ TextureCache::TextureCache(RenderBackend& backend, size_t budgetBytes) : backend
         if (info.max_texture_width > 0) maxSide_ = std::min(maxSide_, info.max_texture_width);
         if (info.max_texture_height > 0) maxSide_ = std::min(maxSide_, info.max_texture_height);
     }
+    // A renderer that cannot hold a page draws every raster from a texture of its own.
+    if (backend.Sdl() && maxSide_ >= TextureAtlas::kPageSide) {
+        atlas_ = std::make_unique<TextureAtlas>(backend.Sdl());
+        store_.SetAtlas(atlas_.get());
+    }
 }
 
 int TextureCache::QuantiseSize(int pixels) {
@@ -107,14 +112,18 @@ void TextureCache::Prefetch(std::string_view path, int pixelW, int pixelH) {
     if (!executor_ || !backend_.Sdl() || pending_.size() >= size_t(kMaxInFlight)) return;
     if (!KeyFor(path, pixelW, pixelH)) return;
     if (store_.Has(key_) || brokenPaths_.count(path_) || pending_.count(key_)) return;
-    pending_.insert(key_);
-    Executor* executor = executor_;
+    Post(*executor_, key_, path_, rasterWidth_);
+}
+
+void TextureCache::Post(Executor& executor, const std::string& key, const std::string& path, int rasterWidth) {
+    pending_.insert(key);
+    Executor* worker = &executor;
     std::weak_ptr<Inbox> inbox = inbox_;
-    executor->Post([executor, inbox, key = key_, file = path_, width = rasterWidth_]() mutable {
+    worker->Post([worker, inbox, key, file = path, width = rasterWidth]() mutable {
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
         SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
         if (rw) SDL_RWclose(rw);
-        executor->PostToMain([inbox, key = std::move(key), file = std::move(file), surface]() mutable {
+        worker->PostToMain([inbox, key = std::move(key), file = std::move(file), surface]() mutable {
             const std::shared_ptr<Inbox> box = inbox.lock();
             if (!box || box->closed) {
                 if (surface) SDL_FreeSurface(surface);
@@ -123,6 +132,32 @@ void TextureCache::Prefetch(std::string_view path, int pixelW, int pixelH) {
             box->ready.push_back(Ready{std::move(key), std::move(file), surface});
         });
     });
+}
+
+const Texture* TextureCache::Find(std::string_view path, int pixelW, int pixelH) {
+    if (!KeyFor(path, pixelW, pixelH)) return nullptr;
+    return store_.Find(key_, backend_.FrameIndex());
+}
+
+void TextureCache::Want(std::string_view path, int pixelW, int pixelH) {
+    if (burst_.empty() || !backend_.Sdl() || !KeyFor(path, pixelW, pixelH)) return;
+    if (store_.Has(key_) || brokenPaths_.count(path_) || pending_.count(key_)) return;
+    for (const Wanted& w : wanted_) {
+        if (w.key == key_) return;
+    }
+    wanted_.push_back(Wanted{key_, path_, rasterWidth_});
+}
+
+void TextureCache::MakeWanted() {
+    if (wanted_.size() >= 2) {
+        for (size_t i = 0; i < wanted_.size(); ++i)
+            Post(*burst_[i % burst_.size()], wanted_[i].key, wanted_[i].path, wanted_[i].rasterWidth);
+        for (Executor* worker : burst_) {
+            worker->Flush();
+            worker->Pump();
+        }
+    }
+    wanted_.clear();
 }
 
 int TextureCache::UploadReady(int count) {
@@ -148,6 +183,11 @@ int TextureCache::UploadReady(int count) {
 }
 
 const Texture* TextureCache::Upload(const std::string& key, const std::string& path, SDL_Surface* surface) {
+    Texture placed;
+    if (atlas_ && atlas_->Place(surface, &placed)) {
+        SDL_FreeSurface(surface);
+        return store_.Insert(key, placed, backend_.FrameIndex());
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(backend_.Sdl(), surface);
     if (!texture) {
         brokenPaths_.insert(path);

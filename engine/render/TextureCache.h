@@ -8,6 +8,7 @@
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SvgSize.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureStore.h"
 
 struct SDL_Surface;
@@ -59,9 +60,22 @@ public:
     int UploadReady(int count);
     size_t InFlight() const { return pending_.size(); }
 
+    // A frame that finds many rasters missing (start-up, a scene's first
+    // frame) has them made side by side on these workers instead of one
+    // after another on the frame. They must outlive the cache's use of them.
+    void SetBurstExecutors(std::vector<Executor*> executors) { burst_ = std::move(executors); }
+    // Notes a raster the coming draws need, unless it is made, broken or on its way.
+    void Want(std::string_view path, int pixelW, int pixelH);
+    // Makes what Want noted, spread over the burst workers, and waits for
+    // it; with fewer than two noted, or no workers, the draws rasterise as before.
+    void MakeWanted();
+    size_t WantedCount() const { return wanted_.size(); }
+
     // A texture covering pixelW x pixelH on screen; nullptr on failure or a
     // size of zero. Valid until evicted: ask again each frame.
     const Texture* GetSvg(std::string_view path, int pixelW, int pixelH);
+    // The texture if it is made already (never rasterises); nullptr otherwise.
+    const Texture* Find(std::string_view path, int pixelW, int pixelH);
 
     // The file's intrinsic size, read once per path (warns once on failure).
     const SvgDocumentInfo& SvgSize(std::string_view path);
@@ -71,6 +85,8 @@ public:
 
     size_t BytesUsed() const { return store_.BytesUsed(); }
     size_t Count() const { return store_.Count(); }
+    // Nullptr on the null backend.
+    const TextureAtlas* atlas() const { return atlas_.get(); }
     void Clear() { store_.Clear(); }
 
 private:
@@ -91,10 +107,14 @@ private:
     // size; false when there is nothing to draw.
     bool KeyFor(std::string_view path, int pixelW, int pixelH);
     const Texture* Rasterise(int rasterWidth);
+    // Rasterises on `executor`; the result lands in the inbox, pending until uploaded.
+    void Post(Executor& executor, const std::string& key, const std::string& path, int rasterWidth);
     // Takes ownership of the surface; nullptr and a warning if it cannot be made a texture.
     const Texture* Upload(const std::string& key, const std::string& path, SDL_Surface* surface);
 
     RenderBackend& backend_;
+    // Before the store: its entries give their atlas places back as it goes.
+    std::unique_ptr<TextureAtlas> atlas_;
     TextureStore store_;
     std::unordered_map<std::string, SvgDocumentInfo> sizes_;  // failures too: one warning each
     std::unordered_set<std::string> brokenPaths_;             // could not be rasterised
@@ -105,6 +125,13 @@ private:
     int rasterWidth_ = 0;  // KeyFor's last result
     Executor* executor_ = nullptr;
     std::unordered_set<std::string> pending_;  // keys on their way
+    std::vector<Executor*> burst_;
+    struct Wanted {
+        std::string key;
+        std::string path;
+        int rasterWidth = 0;
+    };
+    std::vector<Wanted> wanted_;
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/TextureAtlas.h"
+
 namespace eng {
 
 TextureStore::TextureStore(size_t budgetBytes) : budgetBytes_(budgetBytes) {}
@@ -57,7 +59,11 @@ void TextureStore::EvictOverBudget(uint64_t frame) {
 }
 
 void TextureStore::Destroy(Entry& entry) {
-    if (entry.texture.sdl) SDL_DestroyTexture(entry.texture.sdl);
+    if (entry.texture.atlasPage >= 0) {
+        if (atlas_) atlas_->Release(entry.texture.atlasPage);
+    } else if (entry.texture.sdl) {
+        SDL_DestroyTexture(entry.texture.sdl);
+    }
     entry.texture.sdl = nullptr;
 }
 

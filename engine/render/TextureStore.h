@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class TextureAtlas;
+
 // Owns textures by key and forgets the least recently used ones once their
 // pixels pass a byte budget. A texture used in the current frame is never
 // evicted (queued draws still point at it), so the store may run over budget
@@ -34,6 +36,8 @@ public:
     bool Has(const std::string& key) const { return index_.count(key) != 0; }
     const Texture* Insert(const std::string& key, Texture texture, uint64_t frame);
     void Clear();
+    // Where textures placed on atlas pages are given back (it must outlive the store's entries).
+    void SetAtlas(TextureAtlas* atlas) { atlas_ = atlas; }
 
     size_t BytesUsed() const { return bytesUsed_; }
     size_t Count() const { return entries_.size(); }
@@ -51,6 +55,7 @@ private:
     void EvictOverBudget(uint64_t frame);
     void Destroy(Entry& entry);
 
+    TextureAtlas* atlas_ = nullptr;
     size_t budgetBytes_;
     size_t bytesUsed_ = 0;
     List entries_;

@@ -5,8 +5,17 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/time/FramePool.h"
 
 namespace eng {
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+    return FramePool::Allocate(size);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    FramePool::Free(frame, size);
+}
 
 Sequence::Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
 

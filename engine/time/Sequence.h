@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/time/Coroutine.h"
 #include "engine/time/SequenceWait.h"
 
@@ -68,6 +70,10 @@ public:
     FinalAwaiter final_suspend() const noexcept;
     void return_void() const noexcept {}
     void unhandled_exception();
+
+    // Frames come from a pool, so short sequences started during play allocate nothing.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     // Called by SequenceWait when the chain suspends on it.
     void Arm(SequenceWait&& wait) { root_->wait_ = std::move(wait); }

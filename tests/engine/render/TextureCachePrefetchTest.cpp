@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/InlineExecutor.h"
@@ -97,6 +100,74 @@ TEST(TextureCachePrefetch, ACacheGoneBeforeItsWorkFinishesLosesNothingElse) {
     }
     executor.Flush();
     EXPECT_EQ(executor.Pump(), TextureCache::kMaxInFlight) << "late results are freed, not delivered";
+}
+
+// Counts the rasters handed to it.
+class CountingExecutor : public InlineExecutor {
+public:
+    void Post(Work work) override {
+        ++posted;
+        InlineExecutor::Post(std::move(work));
+    }
+    int posted = 0;
+};
+
+// A frame whose art is missing (a scene's first frame) has it made on the
+// burst workers, spread over them, and draws exactly what rasterising on the
+// frame draws; a frame with one miss, or none, leaves the workers alone.
+TEST(TextureCacheBurst, AFramesMissingArtIsMadeOnTheWorkersAndDrawsTheSame) {
+    const std::string square = test::RenderFixture("square.svg");
+    const std::string broken = test::RenderFixture("broken.svg");
+    auto submitFrame = [&](RenderQueue& queue, int sides) {
+        for (int i = 0; i < sides; ++i) {
+            ScreenDraw draw;
+            draw.svgPath = i == 1 ? std::string_view(broken) : std::string_view(square);
+            draw.position = {float(10 + 45 * (i % 4)), float(10 + 45 * (i / 4))};
+            draw.size = {float(20 + 5 * i), float(20 + 5 * i)};
+            draw.order = i;
+            queue.Submit(draw);
+        }
+    };
+    Log::SetEcho(false);
+    auto plainBackend = Backend();
+    auto burstBackend = Backend();
+    ASSERT_NE(plainBackend, nullptr);
+    ASSERT_NE(burstBackend, nullptr);
+    TextureCache plainCache(*plainBackend);
+    TextureCache burstCache(*burstBackend);
+    CountingExecutor first, second;
+    burstCache.SetBurstExecutors({&first, &second});
+    RenderQueue plain(&plainCache);
+    RenderQueue burst(&burstCache);
+    const CameraView camera{{0, 0}, 5.4f, {200, 200}};
+    for (auto* pair : {&plain, &burst}) {
+        RenderBackend& backend = pair == &plain ? static_cast<RenderBackend&>(*plainBackend) : *burstBackend;
+        backend.BeginFrame({0, 0, 0, 1});
+        submitFrame(*pair, 8);
+        pair->Flush(backend, camera);
+        backend.EndFrame();
+    }
+    EXPECT_EQ(first.posted + second.posted, 7) << "every raster of the frame; art that is not an SVG is not asked for";
+    EXPECT_EQ(first.posted, 4) << "spread over the workers";
+    EXPECT_EQ(second.posted, 3);
+    EXPECT_EQ(burstCache.Count(), plainCache.Count());
+    EXPECT_EQ(burstCache.InFlight(), 0u) << "the frame took what it asked for";
+    SDL_Surface* a = plainBackend->Surface();
+    SDL_Surface* b = burstBackend->Surface();
+    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, size_t(a->h * a->pitch)), 0) << "the same picture";
+
+    burstBackend->BeginFrame({0, 0, 0, 1});
+    submitFrame(burst, 8);
+    ScreenDraw one;
+    one.svgPath = square;
+    one.size = {77, 77};
+    burst.Submit(one);
+    burst.Flush(*burstBackend, camera);
+    burstBackend->EndFrame();
+    EXPECT_EQ(first.posted + second.posted, 7) << "a single miss is rasterised on the frame as before";
+    EXPECT_EQ(burstCache.Count(), plainCache.Count() + 1);
+    Log::SetEcho(true);
 }
 
 }  // namespace
