@@ -93,8 +93,8 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
-    // Seeds 1, 3, 8 and 9 still lose the character once to Seek (and revive): the bot's chase escape is unfinished.
-    for (const char* seed : {"2", "5", "7"}) {
+    // Seeds 1, 8 and 11 cross a hand's room and a locked study with Seek behind.
+    for (const char* seed : {"1", "2", "5", "7", "8", "11"}) {
         TempFolder folder;
         ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "20000", "--data-dir",
                            folder.Path(), "--report", folder.File("r.json")}),
