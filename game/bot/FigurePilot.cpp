@@ -12,8 +12,14 @@
 #include "game/world/Room.h"
 
 bool FigurePilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Room& room) {
-    if (bot.IsPassive(EMonster::RoomMonster_Figure) || room.isTrapRoom()) return false;
+    if (room.isTrapRoom()) return false;
     const auto* figure = dynamic_cast<const Figure*>(MonsterSight::Visible(room, EMonster::RoomMonster_Figure));
+    if (bot.IsPassive(EMonster::RoomMonster_Figure)) {
+        // Let it come: up to it, loud enough to be heard.
+        if (!figure || player.hidden) return false;
+        bot.WalkTo(player, room, figure->position(), {0, 0});
+        return true;
+    }
     if (!figure) {
         evading_ = false;
         return false;

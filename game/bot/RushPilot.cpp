@@ -19,8 +19,7 @@ bool RushPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Ro
     if (bot.frame() - lastWarning_ > kCalmFrames) return false;
     // Lamps that flicker while Seek is on its feet are no call to hide:
     // it would only wait beside the cabinet.
-    if (MonsterSight::Visible(room, EMonster::RoomMonster_Seek) && !bot.IsPassive(EMonster::RoomMonster_Seek))
-        return false;
+    if (MonsterSight::Visible(room, EMonster::RoomMonster_Seek)) return false;
     if (player.hidden) {
         if (Autopilot::OutOfBreath(room)) return false;
         bot.Steer({0, 0});

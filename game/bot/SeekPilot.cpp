@@ -26,8 +26,14 @@ void SeekPilot::WatchHand(const Room& room, float dt) {
 }
 
 bool SeekPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& room) {
-    if (bot.IsPassive(EMonster::RoomMonster_Seek) || player.hidden) return false;
+    if (player.hidden) return false;
     const Monster* seek = MonsterSight::Visible(room, EMonster::RoomMonster_Seek);
+    if (bot.IsPassive(EMonster::RoomMonster_Seek)) {
+        // Let it come: a runner outpaces it, so the bot stands its ground.
+        if (!seek) return false;
+        bot.Steer({0, 0});
+        return true;
+    }
     if (!seek) {
         hand_.present = false;
         return false;

@@ -113,17 +113,27 @@ TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
     }
 }
 
-// A bot that lets Rush come is killed by it.
+// A bot that lets a kind come is killed by it: Rush in its hall, the Figure
+// it walks up to, Seek it stands and waits for.
 TEST(ScriptedRun, ThePassiveAutopilotDiesToTheKindItLetsCome) {
-    for (const char* seed : {"2", "3"}) {
+    struct Case {
+        const char* kind;
+        const char* killer;
+        const char* seed;
+        const char* frames;
+    };
+    for (const Case& c :
+         {Case{"rush", "RoomMonster_Rush", "2", "6000"}, Case{"rush", "RoomMonster_Rush", "3", "6000"},
+          Case{"figure", "RoomMonster_Figure", "2", "6000"}, Case{"figure", "RoomMonster_Figure", "3", "6000"},
+          Case{"seek", "RoomMonster_Seek", "1", "14000"}, Case{"seek", "RoomMonster_Seek", "3", "14000"}}) {
         TempFolder folder;
-        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--passive", "rush", "--seed", seed, "--frames", "6000",
+        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--passive", c.kind, "--seed", c.seed, "--frames", c.frames,
                            "--data-dir", folder.Path(), "--report", folder.File("r.json")}),
                   0);
         const nlohmann::json report = ReadJson(folder.File("r.json"));
-        EXPECT_FALSE(report["victory"].get<bool>()) << "seed " << seed;
-        EXPECT_EQ(report["killedBy"], "RoomMonster_Rush") << "seed " << seed;
-        EXPECT_GE(report["deaths"].get<int>(), 1) << "seed " << seed;
+        EXPECT_FALSE(report["victory"].get<bool>()) << c.kind << " seed " << c.seed;
+        EXPECT_EQ(report["killedBy"], c.killer) << c.kind << " seed " << c.seed;
+        EXPECT_GE(report["deaths"].get<int>(), 1) << c.kind << " seed " << c.seed;
     }
 }
 
