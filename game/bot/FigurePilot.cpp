@@ -1,9 +1,12 @@
 #include "game/bot/FigurePilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/time/Time.h"
 #include "game/bot/Autopilot.h"
+#include "game/bot/Evasion.h"
 #include "game/bot/MonsterSight.h"
 #include "game/furniture/HideCabinet.h"
 #include "game/monsters/figure/Figure.h"
@@ -43,12 +46,19 @@ bool FigurePilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const 
         const float cabinetX = cabinet ? cabinet->transform().position().x : 0;
         // Not one it would have to walk past the Figure to reach.
         const bool past = cabinet && (at.x - player.pos.x) * (cabinetX - at.x) > 0;
-        if (cabinet && !past && std::fabs(cabinetX - player.pos.x) < kCabinetReach) {
+        // Nor one across its lane while it is close along the floor: the
+        // walk there passes within its reach.
+        const float cabinetY = cabinet ? cabinet->transform().position().y : 0;
+        const bool acrossItsLane =
+            cabinet && (at.y - player.pos.y) * (cabinetY - at.y) > 0 &&
+            (std::fabs(at.x - player.pos.x) < kDangerDistance || std::fabs(at.x - cabinetX) < kDangerDistance);
+        if (cabinet && !past && !acrossItsLane && std::fabs(cabinetX - player.pos.x) < kCabinetReach) {
             bot.TakeWhenOffered(gamePlay, player, room, *cabinet);
             return true;
         }
     }
     running_ = (at - lastFigurePos_).Length() > kRunningStep;
+    const eng::Vec2 previous = lastFigurePos_;
     lastFigurePos_ = at;
 
     // The ripple on the floor: it heard the bot there.
@@ -74,10 +84,20 @@ bool FigurePilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const 
         sideways = -sideways;
     const float dx = std::fabs(at.x - player.pos.x);
     const float dy = std::fabs(player.pos.y - at.y);
-    if (dx < kDangerDistance && dy < kLaneWidth) {
-        // Within a leap of it: away along the floor and across, at once.
-        const eng::Vec2 way{away, sideways};
-        bot.Steer(way / way.Length());
+    if ((running_ && Evasion::Reach(player.pos - at, kReachDepthWeight) < kEvadeReach) ||
+        (dx < kDangerDistance && dy < kLaneWidth)) {
+        // Close to it, or near where it comes running to: whichever way
+        // (keeping still among them) stays out of its reach longest.
+        Evasion::Chaser chaser;
+        chaser.at = at;
+        chaser.goesToSpot = evading_;
+        chaser.spot = heardAt_;
+        chaser.velocity = (at - previous) / std::max(eng::Time::Current().deltaTime(), 1e-3f);
+        chaser.speed = chaser.velocity.Length();
+        chaser.depthSlowdown = kDepthWeight;
+        chaser.depthWeight = kReachDepthWeight;
+        chaser.stillHelps = true;
+        bot.Steer(Evasion::SafestWay(player, room, chaser, 0));
         return true;
     }
     if (evading_ && bot.frame() - evadingSince_ < kMaxWaitFrames) {

@@ -40,6 +40,10 @@ private:
     static constexpr float kHearDistance = 8;
     static constexpr float kSilentStep = 0.02f;
     static constexpr float kDepthWeight = 1.8f;
+    // Its reach, like every monster's, counts depth four times; running,
+    // it is got away from within this.
+    static constexpr float kReachDepthWeight = 4;
+    static constexpr float kEvadeReach = 5;
     // Noise left below which the bot keeps still near it.
     static constexpr float kNoiseMargin = 3;
 

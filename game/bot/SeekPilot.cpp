@@ -25,6 +25,21 @@ void SeekPilot::WatchHand(const Room& room, float dt) {
     hand_.present = true;
 }
 
+// Seek behind and an open door ahead: along the front of the floor, where
+// the character outruns it, and only up to the doorway near the door.
+bool SeekPilot::RunForTheDoor(Autopilot& bot, const Player& player, const Room& room, eng::Vec2 seek) const {
+    const Door* door = room.isTrapRoom() ? nullptr : room.exitDoor.get();
+    if (!door || door->locked || hand_.present) return false;
+    const eng::Vec2 doorAt = door->transform().position().xy();
+    const float forward = eng::SignOrOne(doorAt.x - player.pos.x);
+    if ((seek.x - player.pos.x) * forward > 0 || std::fabs(doorAt.x - player.pos.x) < kDoorApproach) return false;
+    const float lane = MonsterSight::FarLane(room, 100.0f);
+    const float toLane = eng::Clamp(lane - player.pos.y, -1.0f, 1.0f);
+    const eng::Vec2 way{forward, std::fabs(toLane) < 0.05f ? 0 : toLane};
+    bot.Steer(way / way.Length());
+    return true;
+}
+
 bool SeekPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& room) {
     if (player.hidden) return false;
     const Monster* seek = MonsterSight::Visible(room, EMonster::RoomMonster_Seek);
@@ -47,7 +62,7 @@ bool SeekPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& room)
     // keeps clear of both from farther off, and crosses when the hand allows.
     const bool handAhead = hand_.present && (hand_.at.x - player.pos.x) * goal > -kHandReach.x;
     const float close = handAhead ? kCloseToHand : kCloseDistance;
-    if (Evasion::Reach(player.pos - at, kDepthWeight) > close) return false;
+    if (Evasion::Reach(player.pos - at, kDepthWeight) > close) return RunForTheDoor(bot, player, room, at);
     Evasion::Chaser chaser;
     chaser.at = at;
     chaser.pursues = true;

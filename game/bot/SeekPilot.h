@@ -17,6 +17,7 @@ public:
     bool Faces(EMonster kind) const override { return kind == EMonster::RoomMonster_Seek; }
 
 private:
+    bool RunForTheDoor(Autopilot& bot, const Player& player, const Room& room, eng::Vec2 seek) const;
     // Where a hand in the room is and how it moves.
     void WatchHand(const Room& room, float dt);
 
@@ -24,6 +25,8 @@ private:
     static constexpr float kCloseDistance = 4.5f;
     // The same with a hand across the way to the door.
     static constexpr float kCloseToHand = 9;
+    // Within this of the door along the floor the bot heads into the doorway.
+    static constexpr float kDoorApproach = 3;
     // Its reach counts depth four times.
     static constexpr float kDepthWeight = 4;
     // How it runs, as a player soon learns.
