@@ -25,8 +25,19 @@ bool FigurePilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const 
     }
     if (!figure) {
         evading_ = false;
+        // Backed out of its room: a while out here before trying again,
+        // so as not to walk back in beside it.
+        if (room.roomId + 1 == figureRoomId_ && !player.goingThroughDoor) {
+            if (backedOutAt_ < 0) backedOutAt_ = bot.frame();
+            if (bot.frame() - backedOutAt_ < kWaitOutsideFrames) {
+                bot.Steer({0, 0});
+                return true;
+            }
+        }
         return false;
     }
+    figureRoomId_ = room.roomId;
+    backedOutAt_ = -1;
     const eng::Vec2 at = figure->position();
     // Its own noise since the Figure last heard it, as a player would count
     // their steps once they have seen how far it hears.

@@ -47,6 +47,11 @@ private:
     // Noise left below which the bot keeps still near it.
     static constexpr float kNoiseMargin = 3;
 
+    // The room it was last seen in, and when the bot came back out of it.
+    int32_t figureRoomId_ = -10;
+    int64_t backedOutAt_ = -1;
+    static constexpr int64_t kWaitOutsideFrames = 240;
+
     eng::Vec2 lastFigurePos_;
     eng::Vec2 lastPlayerPos_;
     float walked_ = 0;

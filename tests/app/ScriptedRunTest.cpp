@@ -93,8 +93,9 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
-    // Seeds 1, 8 and 11 cross a hand's room and a locked study with Seek behind.
-    for (const char* seed : {"1", "2", "5", "7", "8", "11"}) {
+    // Seeds 1, 8 and 11 cross a hand's room and a locked study with Seek behind; on 3 and 10 the Figure
+    // stands by the door the character comes in at.
+    for (const char* seed : {"1", "2", "3", "5", "7", "8", "10", "11"}) {
         TempFolder folder;
         ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "20000", "--data-dir",
                            folder.Path(), "--report", folder.File("r.json")}),
