@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/time/Coroutine.h"
+#include "engine/time/FramePool.h"
 #include "engine/time/SequenceWait.h"
 
 namespace eng {
@@ -68,6 +71,11 @@ public:
     FinalAwaiter final_suspend() const noexcept;
     void return_void() const noexcept {}
     void unhandled_exception();
+
+    // Frames come from the pool, so sequences started on steady frames do
+    // not touch the heap.
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Free(frame, size); }
 
     // Called by SequenceWait when the chain suspends on it.
     void Arm(SequenceWait&& wait) { root_->wait_ = std::move(wait); }
