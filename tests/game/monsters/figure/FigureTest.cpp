@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "game/audio/SoundManager.h"
 #include "game/monsters/MonsterInRoom.h"
 #include "game/monsters/MonsterStateMachine.h"
@@ -246,7 +247,7 @@ TEST_F(FigureHunt, ItsWayPastTheDeskBendsRoundTheDesksFoot) {
     g->RefreshNavGrid();
     const float backY = bounds.max.y - 0.2f;
     const eng::Vec2 from{bounds.min.x - 1.2f, backY}, to{bounds.max.x + 1.2f, backY};
-    eng::NavAgent* agent = figure->GetComponent<eng::NavAgent>();
+    eng::NavAgent* agent = figure->gameObject().GetComponent<eng::NavAgent>();
     ASSERT_NE(agent, nullptr);
     ASSERT_TRUE(agent->RequestPath(from, to));
     const std::vector<eng::Vec2> path = agent->path();
@@ -261,8 +262,8 @@ TEST_F(FigureHunt, ItsWayPastTheDeskBendsRoundTheDesksFoot) {
     }
     EXPECT_LT(frontmost, bounds.min.y) << "the way goes in front of the desk";
 
-    // Walked: the Figure on its way, with the character far off and silent.
-    player->hidden = true;
+    // Walked: the Figure on its way, its states out of the way.
+    machine().ChangeState(nullptr);
     figure->SetPos(from);
     figure->RefreshChasePath(to, 1);
     for (int i = 0; i < 600 && (figure->position() - to).Length() > 0.1f; ++i) {
