@@ -122,13 +122,14 @@ TEST(ScriptedRun, ThePassiveAutopilotDiesToTheKindItLetsCome) {
         const char* killer;
         const char* seed;
         const char* frames;
-        // Revived once after Seek's strikes, the bot may still reach the exit.
+        // Revived after Seek's strikes, the bot may still reach the exit.
         bool lost = true;
     };
     for (const Case& c :
          {Case{"rush", "RoomMonster_Rush", "2", "6000"}, Case{"rush", "RoomMonster_Rush", "3", "6000"},
           Case{"figure", "RoomMonster_Figure", "2", "6000"}, Case{"figure", "RoomMonster_Figure", "3", "6000"},
-          Case{"seek", "RoomMonster_Seek", "1", "14000", false}, Case{"seek", "RoomMonster_Seek", "3", "14000"}}) {
+          Case{"seek", "RoomMonster_Seek", "1", "14000", false},
+          Case{"seek", "RoomMonster_Seek", "3", "14000", false}}) {
         TempFolder folder;
         ASSERT_EQ(RunWith({"--headless", "--autopilot", "--passive", c.kind, "--seed", c.seed, "--frames", c.frames,
                            "--data-dir", folder.Path(), "--report", folder.File("r.json")}),
