@@ -5,10 +5,10 @@ class Player;
 class Room;
 
 // Choosing which way to run from a monster, as a player does who has seen
-// how fast it moves and how far it reaches: each of a few ways is followed
-// a second ahead, the monster moving as it is seen to, and the way whose
-// closest moment stays farthest from it wins, with a little pull towards the
-// side the bot is heading for.
+// how fast it moves and how far it reaches: plans of one way and then
+// another are followed a moment ahead, the monster moving as it is seen to,
+// and the plan whose closest moment stays farthest from it wins, with a
+// little pull towards the side the bot is heading for. Its first way is taken.
 class Evasion {
 public:
     struct Chaser {
