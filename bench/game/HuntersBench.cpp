@@ -61,8 +61,8 @@ static void BM_FigureAndSeekChasingFrame(benchmark::State& state) {
         game.Step();
     };
     for (int i = 0; i < 200; ++i)
-        game.Step();                           // Seek rises
-    for (int round = 0; round < 8; ++round) {  // warm: paths, clips, animations met once
+        game.Step();                            // Seek rises
+    for (int round = 0; round < 24; ++round) {  // warm: paths, clips, animations, the sound pool at its peak
         reset();
         for (int i = 0; i < 90; ++i)
             frame();

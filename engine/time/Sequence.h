@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "engine/time/Coroutine.h"
+#include "engine/time/FramePool.h"
 #include "engine/time/SequenceWait.h"
 
 namespace eng {

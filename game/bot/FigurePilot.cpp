@@ -1,9 +1,12 @@
 #include "game/bot/FigurePilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/time/Time.h"
 #include "game/bot/Autopilot.h"
+#include "game/bot/Evasion.h"
 #include "game/bot/MonsterSight.h"
 #include "game/furniture/HideCabinet.h"
 #include "game/monsters/figure/Figure.h"
@@ -12,12 +15,29 @@
 #include "game/world/Room.h"
 
 bool FigurePilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Room& room) {
-    if (bot.IsPassive(EMonster::RoomMonster_Figure) || room.isTrapRoom()) return false;
+    if (room.isTrapRoom()) return false;
     const auto* figure = dynamic_cast<const Figure*>(MonsterSight::Visible(room, EMonster::RoomMonster_Figure));
+    if (bot.IsPassive(EMonster::RoomMonster_Figure)) {
+        // Let it come: up to it, loud enough to be heard.
+        if (!figure || player.hidden) return false;
+        bot.WalkTo(player, room, figure->position(), {0, 0});
+        return true;
+    }
     if (!figure) {
         evading_ = false;
+        // Backed out of its room: a while out here before trying again,
+        // so as not to walk back in beside it.
+        if (room.roomId + 1 == figureRoomId_ && !player.goingThroughDoor) {
+            if (backedOutAt_ < 0) backedOutAt_ = bot.frame();
+            if (bot.frame() - backedOutAt_ < kWaitOutsideFrames) {
+                bot.Steer({0, 0});
+                return true;
+            }
+        }
         return false;
     }
+    figureRoomId_ = room.roomId;
+    backedOutAt_ = -1;
     const eng::Vec2 at = figure->position();
     // Its own noise since the Figure last heard it, as a player would count
     // their steps once they have seen how far it hears.
@@ -37,12 +57,19 @@ bool FigurePilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const 
         const float cabinetX = cabinet ? cabinet->transform().position().x : 0;
         // Not one it would have to walk past the Figure to reach.
         const bool past = cabinet && (at.x - player.pos.x) * (cabinetX - at.x) > 0;
-        if (cabinet && !past && std::fabs(cabinetX - player.pos.x) < kCabinetReach) {
+        // Nor one across its lane while it is close along the floor: the
+        // walk there passes within its reach.
+        const float cabinetY = cabinet ? cabinet->transform().position().y : 0;
+        const bool acrossItsLane =
+            cabinet && (at.y - player.pos.y) * (cabinetY - at.y) > 0 &&
+            (std::fabs(at.x - player.pos.x) < kDangerDistance || std::fabs(at.x - cabinetX) < kDangerDistance);
+        if (cabinet && !past && !acrossItsLane && std::fabs(cabinetX - player.pos.x) < kCabinetReach) {
             bot.TakeWhenOffered(gamePlay, player, room, *cabinet);
             return true;
         }
     }
     running_ = (at - lastFigurePos_).Length() > kRunningStep;
+    const eng::Vec2 previous = lastFigurePos_;
     lastFigurePos_ = at;
 
     // The ripple on the floor: it heard the bot there.
@@ -68,10 +95,20 @@ bool FigurePilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const 
         sideways = -sideways;
     const float dx = std::fabs(at.x - player.pos.x);
     const float dy = std::fabs(player.pos.y - at.y);
-    if (dx < kDangerDistance && dy < kLaneWidth) {
-        // Within a leap of it: away along the floor and across, at once.
-        const eng::Vec2 way{away, sideways};
-        bot.Steer(way / way.Length());
+    if ((running_ && Evasion::Reach(player.pos - at, kReachDepthWeight) < kEvadeReach) ||
+        (dx < kDangerDistance && dy < kLaneWidth)) {
+        // Close to it, or near where it comes running to: whichever way
+        // (keeping still among them) stays out of its reach longest.
+        Evasion::Chaser chaser;
+        chaser.at = at;
+        chaser.goesToSpot = evading_;
+        chaser.spot = heardAt_;
+        chaser.velocity = (at - previous) / std::max(eng::Time::Current().deltaTime(), 1e-3f);
+        chaser.speed = chaser.velocity.Length();
+        chaser.depthSlowdown = kDepthWeight;
+        chaser.depthWeight = kReachDepthWeight;
+        chaser.stillHelps = true;
+        bot.Steer(Evasion::SafestWay(player, room, chaser, 0));
         return true;
     }
     if (evading_ && bot.frame() - evadingSince_ < kMaxWaitFrames) {

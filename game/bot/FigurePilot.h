@@ -40,8 +40,17 @@ private:
     static constexpr float kHearDistance = 8;
     static constexpr float kSilentStep = 0.02f;
     static constexpr float kDepthWeight = 1.8f;
+    // Its reach, like every monster's, counts depth four times; running,
+    // it is got away from within this.
+    static constexpr float kReachDepthWeight = 4;
+    static constexpr float kEvadeReach = 5;
     // Noise left below which the bot keeps still near it.
     static constexpr float kNoiseMargin = 3;
+
+    // The room it was last seen in, and when the bot came back out of it.
+    int32_t figureRoomId_ = -10;
+    int64_t backedOutAt_ = -1;
+    static constexpr int64_t kWaitOutsideFrames = 240;
 
     eng::Vec2 lastFigurePos_;
     eng::Vec2 lastPlayerPos_;

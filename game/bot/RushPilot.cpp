@@ -1,6 +1,7 @@
 #include "game/bot/RushPilot.h"
 
 #include "game/bot/Autopilot.h"
+#include "game/bot/MonsterSight.h"
 #include "game/bot/BendyPilot.h"
 #include "game/furniture/HideCabinet.h"
 #include "game/player/Player.h"
@@ -17,6 +18,9 @@ bool RushPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Ro
         if (heard.sound->monster == EMonster::RoomMonster_Rush) lastWarning_ = bot.frame();
     }
     if (bot.frame() - lastWarning_ > kCalmFrames) return false;
+    // Lamps that flicker while Seek is on its feet are no call to hide:
+    // it would only wait beside the cabinet.
+    if (MonsterSight::Visible(room, EMonster::RoomMonster_Seek)) return false;
     if (BendyPilot::StatueIn(room)) return false;
     if (player.hidden) {
         if (Autopilot::OutOfBreath(room)) return false;

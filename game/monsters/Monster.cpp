@@ -194,13 +194,14 @@ void Monster::Jump(float height) {
 }
 
 void Monster::Avoidance() {
+    // No neighbour, no push: nothing of an earlier frame's push is left over.
+    avoid = {};
+    neighborCount = 0;
     eng::Collider* own = col_.get();
     if (!own) return;
     otherMons.clear();
     eng::Physics::OverlapCircleAll(position(), data().avoidDist, Tuning::data().monsterLM, otherMons);
     if (otherMons.size() < 2) return;
-    avoid = {};
-    neighborCount = 0;
     for (eng::Collider* other : otherMons) {
         if (other == own) continue;
         neighborDir = position() - other->transform().position().xy();

@@ -26,19 +26,21 @@ void Weather::Restart() {
 
 void Weather::ThunderStrike() {
     eng::Random& random = eng::Random::Current();
-    std::vector<float> strengths(size_t(random.Range(1, 4)));
-    for (float& s : strengths)
-        s = random.Range(0.3f, 0.5f);
+    Strengths strengths;
+    strengths.count = random.Range(1, 4);
+    for (int i = 0; i < strengths.count; ++i)
+        strengths.values[size_t(i)] = random.Range(0.3f, 0.5f);
     ++strikes_;
-    running_ = StartSequence(Strike(std::move(strengths), random.Range(0, 3)));
+    running_ = StartSequence(Strike(strengths, random.Range(0, 3)));
 }
 
-eng::Sequence Weather::Strike(std::vector<float> strengths, int angle) {
+eng::Sequence Weather::Strike(Strengths strengths, int angle) {
     GamePlay* gamePlay = GamePlay::instance();
     // The room the strike began in, for the whole strike.
     eng::Ref<Room> room = gamePlay && gamePlay->player ? gamePlay->player->currentRoom : nullptr;
     if (!room) co_return;
-    for (float strength : strengths) {
+    for (int i = 0; i < strengths.count; ++i) {
+        const float strength = strengths.values[size_t(i)];
         for (const auto& window : room->windows) {
             if (window) window->ThunderStrike(angle, strength);
         }

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <array>
 
 #include "engine/scene/FieldIO.h"
 
@@ -18,7 +18,12 @@ public:
     int strikes() const { return strikes_; }
 
 private:
-    eng::Sequence Strike(std::vector<float> strengths, int angle);
+    // One to three flashes; held by value in the strike's frame, no heap.
+    struct Strengths {
+        std::array<float, 3> values{};
+        int count = 0;
+    };
+    eng::Sequence Strike(Strengths strengths, int angle);
     eng::SequenceHandle running_;
     int strikes_ = 0;
 };

@@ -109,8 +109,9 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
-    // Seeds 1, 3, 5, 8 and 9 still lose the character once to Seek (and revive): the bot's chase escape is unfinished.
-    for (const char* seed : {"2", "4", "7"}) {
+    // Seeds 1, 8 and 11 cross a hand's room and a locked study with Seek behind; on 3 and 10 the Figure
+    // stands by the door the character comes in at.
+    for (const char* seed : {"1", "2", "3", "5", "7", "8", "10", "11"}) {
         TempFolder folder;
         ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "20000", "--data-dir",
                            folder.Path(), "--report", folder.File("r.json")}),
@@ -129,17 +130,30 @@ TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
     }
 }
 
-// A bot that lets Rush come is killed by it.
+// A bot that lets a kind come is killed by it: Rush in its hall, the Figure
+// it walks up to, Seek it stands and waits for.
 TEST(ScriptedRun, ThePassiveAutopilotDiesToTheKindItLetsCome) {
-    for (const char* seed : {"3", "5"}) {
+    struct Case {
+        const char* kind;
+        const char* killer;
+        const char* seed;
+        const char* frames;
+        // Revived after Seek's strikes, the bot may still reach the exit.
+        bool lost = true;
+    };
+    for (const Case& c :
+         {Case{"rush", "RoomMonster_Rush", "2", "6000"}, Case{"rush", "RoomMonster_Rush", "3", "6000"},
+          Case{"figure", "RoomMonster_Figure", "2", "6000"}, Case{"figure", "RoomMonster_Figure", "3", "6000"},
+          Case{"seek", "RoomMonster_Seek", "1", "14000", false},
+          Case{"seek", "RoomMonster_Seek", "3", "14000", false}}) {
         TempFolder folder;
-        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--passive", "rush", "--seed", seed, "--frames", "6000",
+        ASSERT_EQ(RunWith({"--headless", "--autopilot", "--passive", c.kind, "--seed", c.seed, "--frames", c.frames,
                            "--data-dir", folder.Path(), "--report", folder.File("r.json")}),
                   0);
         const nlohmann::json report = ReadJson(folder.File("r.json"));
-        EXPECT_FALSE(report["victory"].get<bool>()) << "seed " << seed;
-        EXPECT_EQ(report["killedBy"], "RoomMonster_Rush") << "seed " << seed;
-        EXPECT_GE(report["deaths"].get<int>(), 1) << "seed " << seed;
+        if (c.lost) EXPECT_FALSE(report["victory"].get<bool>()) << c.kind << " seed " << c.seed;
+        EXPECT_EQ(report["killedBy"], c.killer) << c.kind << " seed " << c.seed;
+        EXPECT_GE(report["deaths"].get<int>(), 1) << c.kind << " seed " << c.seed;
     }
 }
 

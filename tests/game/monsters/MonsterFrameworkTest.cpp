@@ -222,3 +222,47 @@ TEST_F(Framework, NothingReachesTheCharacterOnceItHasWalkedOutOfTheLastDoor) {
     next.SetPos(player->pos + eng::Vec2{1, 0});
     EXPECT_TRUE(player->CanAttackBy(next)) << "a new run";
 }
+
+// Two handlers on one machine both hear every event of every animation, and
+// the four-argument PlayAnim gives one completion to whatever is playing.
+TEST_F(Framework, EveryHandlerHearsEveryEventAndTheLastCompletionGivenIsTheOneThatRuns) {
+    const eng::GameObject* prefab = g->GetMonsterPrefab(EMonster::RoomMonster_Figure);
+    ASSERT_NE(prefab, nullptr);
+    Monster* figure = game.runtime().Instantiate(*prefab).GetComponent<Monster>();
+    ASSERT_NE(figure, nullptr);
+    figure->Init(room);
+    game.Step();
+    MonsterStateMachine& machine = *figure->stateMachine;
+    machine.ChangeState(nullptr);
+    int first = 0, second = 0;
+    machine.AddHandleEvent([&first](eng::TrackEntry&, const eng::SkeletonEvent& e) { first += e.name == "step"; });
+    machine.AddHandleEvent([&second](eng::TrackEntry&, const eng::SkeletonEvent& e) { second += e.name == "step"; });
+    machine.PlayAnim("run", true, 1);
+    game.Step(120);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(first, second);
+
+    std::string ran;
+    const auto walking = machine.PlayAnim("walk", false, 1, [&ran] { ran += "walk"; });
+    ASSERT_NE(walking, nullptr);
+    machine.PlayAnim("idle", false, 1, [&ran] { ran += "idle"; });
+    walking->complete(*walking);  // the first entry's end, had it played on
+    EXPECT_EQ(ran, "idle");
+}
+
+// A monster with nobody about is pushed nowhere, whatever pushed it before.
+TEST_F(Framework, AvoidanceWithNoNeighbourIsNoPush) {
+    ProbeMonster& m = MakeMonster<ProbeMonster>(game.runtime(), "Alone");
+    m.gameObject().layer = 2;  // Monster
+    m.gameObject().AddComponent<eng::BoxCollider>().size = {0.5f, 0.5f};
+    m.Init(room);
+    game.Step();
+    m.SetPos(player->pos + eng::Vec2{5, 0});
+    m.avoid = {1, 0};
+    m.neighborCount = 3;
+    const eng::Vec2 before = m.position();
+    m.Avoidance();
+    EXPECT_EQ(m.avoid, (eng::Vec2{0, 0}));
+    EXPECT_EQ(m.neighborCount, 0);
+    EXPECT_EQ(m.position(), before);
+}

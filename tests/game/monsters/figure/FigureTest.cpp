@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "game/audio/SoundManager.h"
 #include "game/monsters/MonsterInRoom.h"
 #include "game/monsters/MonsterStateMachine.h"
@@ -232,4 +233,42 @@ TEST_F(FigureHunt, TheDetectionSoundIsHeldOnlyWhileItPlays) {
     Idle();
     figure->heardPlayerStep();
     EXPECT_EQ(figure->audioSource.get(), nullptr) << "the detection sound plays once per Figure";
+}
+
+// The furniture's feet are on the grid: from one side of the desk to the
+// other along the back of the floor, the Figure's way goes round in front of
+// the desk, and it walks that way without setting foot on it.
+TEST_F(FigureHunt, ItsWayPastTheDeskBendsRoundTheDesksFoot) {
+    eng::GameObject* desk = room->gameObject().FindPath("Desk/Base");
+    ASSERT_NE(desk, nullptr);
+    const eng::Collider* foot = desk->GetComponent<eng::Collider>();
+    ASSERT_NE(foot, nullptr);
+    const eng::Bounds bounds = foot->bounds();
+    g->RefreshNavGrid();
+    const float backY = bounds.max.y - 0.2f;
+    const eng::Vec2 from{bounds.min.x - 1.2f, backY}, to{bounds.max.x + 1.2f, backY};
+    eng::NavAgent* agent = figure->gameObject().GetComponent<eng::NavAgent>();
+    ASSERT_NE(agent, nullptr);
+    ASSERT_TRUE(agent->RequestPath(from, to));
+    const std::vector<eng::Vec2> path = agent->path();
+    ASSERT_GE(path.size(), 3u) << "a straight line would cross the desk";
+    float frontmost = backY;
+    for (size_t i = 1; i < path.size(); ++i) {
+        for (int k = 0; k <= 20; ++k) {
+            const eng::Vec2 p = path[i - 1] + (path[i] - path[i - 1]) * (float(k) / 20);
+            EXPECT_FALSE(bounds.Contains(p)) << "segment " << i << " at (" << p.x << ", " << p.y << ")";
+        }
+        frontmost = std::min(frontmost, path[i].y);
+    }
+    EXPECT_LT(frontmost, bounds.min.y) << "the way goes in front of the desk";
+
+    // Walked: the Figure on its way, its states out of the way.
+    machine().ChangeState(nullptr);
+    figure->SetPos(from);
+    figure->RefreshChasePath(to, 1);
+    for (int i = 0; i < 600 && (figure->position() - to).Length() > 0.1f; ++i) {
+        game.Step();
+        EXPECT_FALSE(bounds.Contains(figure->position())) << "frame " << i;
+    }
+    EXPECT_LT((figure->position() - to).Length(), 0.3f);
 }
