@@ -1,8 +1,8 @@
 #include "game/bot/RushPilot.h"
 
 #include "game/bot/Autopilot.h"
-#include "game/bot/MonsterSight.h"
 #include "game/bot/BendyPilot.h"
+#include "game/bot/MonsterSight.h"
 #include "game/furniture/HideCabinet.h"
 #include "game/player/Player.h"
 #include "game/world/GamePlay.h"
