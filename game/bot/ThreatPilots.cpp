@@ -6,6 +6,8 @@
 #include "game/bot/RushPilot.h"
 #include "game/bot/ScreechPilot.h"
 #include "game/bot/SeekPilot.h"
+#include "game/bot/SpiderPilot.h"
+#include "game/bot/YogaPilot.h"
 
 std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {
     std::vector<std::unique_ptr<ThreatPilot>> pilots;
@@ -16,5 +18,7 @@ std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {
     pilots.push_back(std::make_unique<FigurePilot>());
     pilots.push_back(std::make_unique<ScreechPilot>());
     pilots.push_back(std::make_unique<HandPilot>());
+    pilots.push_back(std::make_unique<YogaPilot>());
+    pilots.push_back(std::make_unique<SpiderPilot>());
     return pilots;
 }

@@ -10,6 +10,8 @@
 #include "game/monsters/rush/Rush.h"
 #include "game/monsters/screech/Screech.h"
 #include "game/monsters/seek/SeekMon.h"
+#include "game/monsters/spider/Spider.h"
+#include "game/monsters/yogi/YogaMaster.h"
 
 void RegisterMonsterTypes() {
     using eng::RegisterComponent;
@@ -24,4 +26,6 @@ void RegisterMonsterTypes() {
     RegisterComponent<Screech>("Screech");
     RegisterComponent<BlackHand>("BlackHand");
     RegisterComponent<SeekMon>("SeekMon");
+    RegisterComponent<Spider>("Spider");
+    RegisterComponent<YogaMaster>("YogaMaster");
 }
