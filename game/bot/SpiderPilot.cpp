@@ -1,6 +1,7 @@
 #include "game/bot/SpiderPilot.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "game/bot/Autopilot.h"
 #include "game/bot/MonsterSight.h"
@@ -10,30 +11,32 @@
 
 bool SpiderPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& room) {
     if (bot.IsPassive(EMonster::Spider) || room.isTrapRoom() || player.hidden) return false;
-    const Monster* nearest = nullptr;
-    float nearestDistance = 0;
+    if (bot.frame() < dodgeUntil_) {
+        bot.Steer(dodge_);
+        return true;
+    }
+    const Monster* crouching = nullptr;
     for (const auto& ref : room.allMonsters) {
         const Monster* monster = ref.get();
-        if (!monster || monster->monsterType != EMonster::Spider || !monster->gameObject().activeInHierarchy()) continue;
+        if (!monster || monster->monsterType != EMonster::Spider || !monster->gameObject().activeInHierarchy())
+            continue;
+        // The crouch before the leap is what a player sees coming.
+        if (std::strcmp(monster->stateName(), "AttackState_Spider") != 0) continue;
         eng::Vec2 d = monster->position() - player.pos;
         d.y *= kDepthWeight;
-        const float distance = d.Length();
-        if (!nearest || distance < nearestDistance) nearest = monster, nearestDistance = distance;
+        if (d.Length() < kDodgeDistance) crouching = monster;
     }
-    if (!nearest || nearestDistance > (fleeing_ ? kCalmDistance : kDangerDistance)) {
-        fleeing_ = false;
-        return false;
-    }
-    const eng::Vec2 at = nearest->position();
+    if (!crouching) return false;
+    // Walking: turn back, far from where the leap is aimed. Standing: off, away from it.
+    float runX = std::fabs(player.velocity.x) > kWalking ? -eng::SignOrOne(player.velocity.x)
+                                                         : eng::SignOrOne(player.pos.x - crouching->position().x);
     const eng::Vec2 limits = room.limitX(player.pos.y);
-    if (!fleeing_) runX_ = eng::SignOrOne(player.pos.x - at.x);
-    fleeing_ = true;
-    // Cornered at an end of the room: back the other way, past it on the far side of the floor.
-    if ((runX_ < 0 && player.pos.x < limits.x + kEndMargin) || (runX_ > 0 && player.pos.x > limits.y - kEndMargin))
-        runX_ = -runX_;
-    const float lane = MonsterSight::FarLane(room, at.y);
-    const float across = std::fabs(lane - player.pos.y) < 0.1f ? 0 : (lane > player.pos.y ? 0.6f : -0.6f);
-    const eng::Vec2 way{runX_, across};
-    bot.Steer(way / way.Length());
+    if ((runX < 0 && player.pos.x < limits.x + kEndMargin) || (runX > 0 && player.pos.x > limits.y - kEndMargin))
+        runX = -runX;
+    const float lane = MonsterSight::FarLane(room, player.pos.y);
+    const eng::Vec2 way{runX, lane > player.pos.y ? 0.5f : -0.5f};
+    dodge_ = way / way.Length();
+    dodgeUntil_ = bot.frame() + kDodgeFrames;
+    bot.Steer(dodge_);
     return true;
 }

@@ -1,13 +1,13 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "game/bot/ThreatPilot.h"
 
-class Monster;
-
-// Spiders out of a drawer: they are slower than a person, and a pounce is
-// aimed at where the character is heading a moment ahead, so one that keeps
-// running is missed. Near a spider, run away from it, across the floor when
-// a wall is close; once they are all well behind, go back to the search.
+// Spiders out of a drawer: a pounce is aimed at where the character is
+// heading a moment ahead, so a spider seen crouching to leap is dodged by
+// turning back, or by running off when standing. Between pounces the bot
+// goes on with its search.
 class SpiderPilot : public ThreatPilot {
 public:
     bool Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Room& room) override;
@@ -15,14 +15,16 @@ public:
 
 private:
     // Depth counts this much more than the length of the floor.
-    static constexpr float kDepthWeight = 2.5f;
-    // A spider nearer than this sends the bot running; it runs until every
-    // spider is farther than the calm distance.
-    static constexpr float kDangerDistance = 3.2f;
-    static constexpr float kCalmDistance = 4.5f;
+    static constexpr float kDepthWeight = 3;
+    // A spider crouching nearer than this is dodged.
+    static constexpr float kDodgeDistance = 3.5f;
+    // How long a dodge runs: longer than the wait and the leap.
+    static constexpr int64_t kDodgeFrames = 32;
+    // Faster than this along the floor counts as walking that way.
+    static constexpr float kWalking = 1;
     // How near a room's end the bot turns across the floor instead.
-    static constexpr float kEndMargin = 1.5f;
+    static constexpr float kEndMargin = 1.2f;
 
-    bool fleeing_ = false;
-    float runX_ = 1;
+    int64_t dodgeUntil_ = -1;
+    eng::Vec2 dodge_;
 };

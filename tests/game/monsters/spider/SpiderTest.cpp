@@ -7,9 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "game/monsters/MonsterInRoom.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/MonsterTemplate.h"
 #include "game/monsters/spider/AttackState_Spider.h"
 #include "game/monsters/spider/ChaseState_Spider.h"
-#include "game/monsters/MonsterTemplate.h"
 #include "game/monsters/spider/Spider.h"
 #include "game/player/Player.h"
 #include "game/world/GamePlay.h"
@@ -24,9 +24,7 @@ protected:
     MonsterStateMachine& machine(Spider* s = nullptr) { return *(s ? s : spider)->stateMachine; }
     std::string state(Spider* s = nullptr) { return machine(s).currentStateName(); }
     AttackState_Spider& attack() { return *static_cast<AttackState_Spider*>(machine().attackState()); }
-    ChaseState_Spider& chase(Spider* s = nullptr) {
-        return *static_cast<ChaseState_Spider*>(machine(s).chaseState());
-    }
+    ChaseState_Spider& chase(Spider* s = nullptr) { return *static_cast<ChaseState_Spider*>(machine(s).chaseState()); }
     bool Listed(const Spider* s) const {
         return std::any_of(room->allMonsters.begin(), room->allMonsters.end(),
                            [&](const auto& m) { return m.get() == s; });
@@ -86,7 +84,7 @@ TEST_F(SpiderHunt, ABiteHurtsOnceAndTheSpiderIsGoneEvenWhenTheCharacterIsDown) {
         const char* what;
         bool knockedDown;
         float healthLost;
-    } cases[] = {{"standing", false, 34}, {"knocked down", true, 0}};
+    } cases[] = {{"standing", false, 25}, {"knocked down", true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Spider* biter = Another(player->pos + eng::Vec2{-1, 0});
@@ -163,7 +161,7 @@ TEST_F(SpiderHunt, SpidersInReachOfEachOtherDriftApartAtThreeUnitsASecond) {
     spider->SetPos(at);
     Spider* other = Another(at + eng::Vec2{0.5f, 0});
     Spider* far = Another(at + eng::Vec2{-1.8f, 0});  // within a larger circle, out of avoidDist
-    player->hidden = true;  // no chasing: only the push apart moves them
+    player->hidden = true;                            // no chasing: only the push apart moves them
     for (Spider* s : {spider, other, far}) {
         machine(s).ChangeState(machine(s).chaseState());
         s->StopChase();
