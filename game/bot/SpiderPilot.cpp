@@ -11,7 +11,12 @@
 
 bool SpiderPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& room) {
     if (bot.IsPassive(EMonster::Spider) || room.isTrapRoom() || player.hidden) return false;
+    const eng::Vec2 limits = room.limitX(player.pos.y);
     if (bot.frame() < dodgeUntil_) {
+        // Never out through a door at the room's ends.
+        if ((dodge_.x < 0 && player.pos.x < limits.x + kEndMargin) ||
+            (dodge_.x > 0 && player.pos.x > limits.y - kEndMargin))
+            dodge_.x = -dodge_.x;
         bot.Steer(dodge_);
         return true;
     }
@@ -30,7 +35,6 @@ bool SpiderPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& roo
     // Walking: turn back, far from where the leap is aimed. Standing: off, away from it.
     float runX = std::fabs(player.velocity.x) > kWalking ? -eng::SignOrOne(player.velocity.x)
                                                          : eng::SignOrOne(player.pos.x - crouching->position().x);
-    const eng::Vec2 limits = room.limitX(player.pos.y);
     if ((runX < 0 && player.pos.x < limits.x + kEndMargin) || (runX > 0 && player.pos.x > limits.y - kEndMargin))
         runX = -runX;
     const float lane = MonsterSight::FarLane(room, player.pos.y);

@@ -23,7 +23,7 @@ private:
     // Faster than this along the floor counts as walking that way.
     static constexpr float kWalking = 1;
     // How near a room's end the bot turns across the floor instead.
-    static constexpr float kEndMargin = 1.2f;
+    static constexpr float kEndMargin = 2;
 
     int64_t dodgeUntil_ = -1;
     eng::Vec2 dodge_;
