@@ -14,6 +14,7 @@
 #include "game/player/Player.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/RoomGroup.h"
 
 namespace {
 
@@ -216,6 +217,9 @@ TEST_F(SpiderHunt, AHiddenCharacterLeavesItAtTheEndOfItsPathAndComingOutStartsTh
 }
 
 TEST_F(SpiderHunt, ARunWhoseTablesHoldSpidersButHasNoSpiderTemplateIsAContentError) {
+    RoomGroup& lurkers = g->roomGroups.emplace_back();
+    for (const char* path : {"rooms/study_spiders", "rooms/hall_yogi"})
+        lurkers.rooms.emplace_back().Set(&game.runtime().assets().Prefab(std::string("prefabs/") + path), path);
     EXPECT_EQ(g->MissingContent(), "");
     std::erase_if(g->monsterTemplates, [](const MonsterTemplate& t) { return t.monster == EMonster::Spider; });
     const std::string problem = g->MissingContent();
