@@ -1,7 +1,9 @@
 #include "game/bot/SpiderPilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "game/bot/Autopilot.h"
 #include "game/bot/MonsterSight.h"
@@ -12,7 +14,23 @@
 bool SpiderPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& room) {
     if (bot.IsPassive(EMonster::Spider) || room.isTrapRoom() || player.hidden) return false;
     const eng::Vec2 limits = room.limitX(player.pos.y);
-    if (bot.frame() < dodgeUntil_) {
+    // A spider that has just crouched to leap, near enough to land on the character.
+    const Monster* crouching = nullptr;
+    std::vector<const Monster*> nowCrouching;
+    for (const auto& ref : room.allMonsters) {
+        const Monster* monster = ref.get();
+        if (!monster || monster->monsterType != EMonster::Spider || !monster->gameObject().activeInHierarchy())
+            continue;
+        if (std::strcmp(monster->stateName(), "AttackState_Spider") != 0) continue;
+        nowCrouching.push_back(monster);
+        const bool fresh = std::find(crouching_.begin(), crouching_.end(), monster) == crouching_.end();
+        eng::Vec2 d = monster->position() - player.pos;
+        d.y *= kDepthWeight;
+        if (fresh && d.Length() < kDodgeDistance) crouching = monster;
+    }
+    crouching_ = std::move(nowCrouching);
+    if (!crouching) {
+        if (bot.frame() >= dodgeUntil_) return false;
         // Never out through a door at the room's ends.
         if ((dodge_.x < 0 && player.pos.x < limits.x + kEndMargin) ||
             (dodge_.x > 0 && player.pos.x > limits.y - kEndMargin))
@@ -20,18 +38,6 @@ bool SpiderPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& roo
         bot.Steer(dodge_);
         return true;
     }
-    const Monster* crouching = nullptr;
-    for (const auto& ref : room.allMonsters) {
-        const Monster* monster = ref.get();
-        if (!monster || monster->monsterType != EMonster::Spider || !monster->gameObject().activeInHierarchy())
-            continue;
-        // The crouch before the leap is what a player sees coming.
-        if (std::strcmp(monster->stateName(), "AttackState_Spider") != 0) continue;
-        eng::Vec2 d = monster->position() - player.pos;
-        d.y *= kDepthWeight;
-        if (d.Length() < kDodgeDistance) crouching = monster;
-    }
-    if (!crouching) return false;
     // Walking: turn back, far from where the leap is aimed. Standing: off, away from it.
     float runX = std::fabs(player.velocity.x) > kWalking ? -eng::SignOrOne(player.velocity.x)
                                                          : eng::SignOrOne(player.pos.x - crouching->position().x);

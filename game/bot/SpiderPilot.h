@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "game/bot/ThreatPilot.h"
+
+class Monster;
 
 // Spiders out of a drawer: a pounce is aimed at where the character is
 // heading a moment ahead, so a spider seen crouching to leap is dodged by
@@ -25,6 +28,8 @@ private:
     // How near a room's end the bot turns across the floor instead.
     static constexpr float kEndMargin = 2;
 
+    // Spiders seen crouching last frame (only compared, never followed): a fresh crouch starts a new dodge.
+    std::vector<const Monster*> crouching_;
     int64_t dodgeUntil_ = -1;
     eng::Vec2 dodge_;
 };

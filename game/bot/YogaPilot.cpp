@@ -44,11 +44,10 @@ bool YogaPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Ro
     // Beyond the door: the door comes first.
     if (std::fabs(door->transform().position().x - player.pos.x) < std::fabs(at.x - player.pos.x)) return false;
     if (ahead < -0.5f) {
-        // Behind and slower: on to the door, but not back into its lane while it is close.
+        // Behind and slower: straight on along the floor, fastest, not back into its lane while it is close.
         const float dy = player.pos.y - at.y;
         if (ahead < -kBehindClear || std::fabs(dy) > kLaneClear) return false;
-        const eng::Vec2 way{forward, eng::SignOrOne(dy) * 0.5f};
-        bot.Steer(way / way.Length());
+        bot.Steer({forward, 0});
         return true;
     }
     if (ahead < kDangerDistance && !hunted) {
