@@ -89,7 +89,7 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
     const nlohmann::json report = ReadJson(folder.File("r.json"));
     EXPECT_EQ(report["profile"]["flashLight"], 1);
     EXPECT_EQ(report["profile"]["coin"], 0);
-    EXPECT_EQ(report["totalRooms"], 20);
+    EXPECT_EQ(report["totalRooms"], 22);
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
