@@ -1,6 +1,5 @@
 #include "game/bot/SpiderPilot.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -11,24 +10,39 @@
 #include "game/player/Player.h"
 #include "game/world/Room.h"
 
+bool SpiderPilot::FreshCrouch(const Monster& spider, int64_t frame, std::vector<Seen>& now) const {
+    const eng::GameObject* picture = spider.gfx();
+    const bool inAir = picture && picture->transform().localPosition.y > 0;
+    Seen seen{&spider, inAir, -1};
+    bool fresh = true;
+    for (const Seen& before : seen_) {
+        if (before.spider != &spider) continue;
+        seen.crouchAt = before.crouchAt;
+        // Just down from a leap that missed: it waits, then crouches again.
+        if (before.inAir && !inAir) seen.crouchAt = frame + kCrouchAfterLanding;
+        fresh = seen.crouchAt == frame;
+    }
+    now.push_back(seen);
+    return fresh;
+}
+
 bool SpiderPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& room) {
     if (bot.IsPassive(EMonster::Spider) || room.isTrapRoom() || player.hidden) return false;
     const eng::Vec2 limits = room.limitX(player.pos.y);
     // A spider that has just crouched to leap, near enough to land on the character.
     const Monster* crouching = nullptr;
-    std::vector<const Monster*> nowCrouching;
+    std::vector<Seen> now;
     for (const auto& ref : room.allMonsters) {
         const Monster* monster = ref.get();
         if (!monster || monster->monsterType != EMonster::Spider || !monster->gameObject().activeInHierarchy())
             continue;
         if (std::strcmp(monster->stateName(), "AttackState_Spider") != 0) continue;
-        nowCrouching.push_back(monster);
-        const bool fresh = std::find(crouching_.begin(), crouching_.end(), monster) == crouching_.end();
+        const bool fresh = FreshCrouch(*monster, bot.frame(), now);
         eng::Vec2 d = monster->position() - player.pos;
         d.y *= kDepthWeight;
         if (fresh && d.Length() < kDodgeDistance) crouching = monster;
     }
-    crouching_ = std::move(nowCrouching);
+    seen_ = std::move(now);
     if (!crouching) {
         if (bot.frame() >= dodgeUntil_) return false;
         // Never out through a door at the room's ends.

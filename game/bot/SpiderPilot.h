@@ -28,8 +28,19 @@ private:
     // How near a room's end the bot turns across the floor instead.
     static constexpr float kEndMargin = 2;
 
-    // Spiders seen crouching last frame (only compared, never followed): a fresh crouch starts a new dodge.
-    std::vector<const Monster*> crouching_;
+    // A spider that lands from a missed leap crouches again after its pause (half a second): seen as a fresh crouch.
+    static constexpr int64_t kCrouchAfterLanding = 28;
+
+    // What was seen of a spider in its leap last frame (only compared, never followed).
+    struct Seen {
+        const Monster* spider = nullptr;
+        bool inAir = false;
+        int64_t crouchAt = -1;
+    };
+    // Whether this spider, seen now in its attack, crouches afresh this frame.
+    bool FreshCrouch(const Monster& spider, int64_t frame, std::vector<Seen>& now) const;
+
+    std::vector<Seen> seen_;
     int64_t dodgeUntil_ = -1;
     eng::Vec2 dodge_;
 };
