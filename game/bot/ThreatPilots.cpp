@@ -9,6 +9,8 @@
 #include "game/bot/ScreechPilot.h"
 #include "game/bot/SeekPilot.h"
 #include "game/bot/ToiletPilot.h"
+#include "game/bot/SpiderPilot.h"
+#include "game/bot/YogaPilot.h"
 
 std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {
     std::vector<std::unique_ptr<ThreatPilot>> pilots;
@@ -22,5 +24,7 @@ std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {
     pilots.push_back(std::make_unique<HaltPilot>());
     pilots.push_back(std::make_unique<ToiletPilot>());
     pilots.push_back(std::make_unique<BendyPilot>());
+    pilots.push_back(std::make_unique<YogaPilot>());
+    pilots.push_back(std::make_unique<SpiderPilot>());
     return pilots;
 }

@@ -13,6 +13,8 @@
 #include "game/monsters/screech/Screech.h"
 #include "game/monsters/seek/SeekMon.h"
 #include "game/monsters/toilet/ToiletMon.h"
+#include "game/monsters/spider/Spider.h"
+#include "game/monsters/yogi/YogaMaster.h"
 
 void RegisterMonsterTypes() {
     using eng::RegisterComponent;
@@ -30,4 +32,6 @@ void RegisterMonsterTypes() {
     RegisterComponent<Halt>("Halt");
     RegisterComponent<ToiletMon>("ToiletMon");
     RegisterComponent<Bendy>("Bendy");
+    RegisterComponent<Spider>("Spider");
+    RegisterComponent<YogaMaster>("YogaMaster");
 }

@@ -9,6 +9,7 @@
 #include "engine/time/Random.h"
 #include "game/audio/SoundManager.h"
 #include "game/furniture/PickableItem.h"
+#include "game/furniture/Table.h"
 #include "game/furniture/VisibleItem.h"
 #include "game/monsters/Monster.h"
 #include "game/player/Player.h"
@@ -296,6 +297,26 @@ std::string GamePlay::MissingContent() const {
             const Monster* kind = prefab->GetComponent<Monster>();
             const std::string problem = kind ? kind->RoomProblem(*template_, data()) : std::string();
             if (!problem.empty()) return "room " + room.path() + ": " + problem;
+        }
+    }
+    return MissingSpiderTemplate(groups);
+}
+
+// A table that holds spiders needs the template they are made from.
+std::string GamePlay::MissingSpiderTemplate(const std::vector<const RoomGroup*>& groups) const {
+    if (GetMonsterPrefab(EMonster::Spider)) return {};
+    std::vector<Table*> tables;
+    for (const RoomGroup* group : groups) {
+        for (const auto& room : group->rooms) {
+            const eng::GameObject* object = room.object();
+            if (!object) continue;
+            tables.clear();
+            object->GetComponentsInChildren(tables, true);
+            for (const Table* table : tables) {
+                if (table->spidersInside > 0)
+                    return "monsterTemplates: no template for Spider, which table \"" + table->gameObject().name +
+                           "\" of room " + room.path() + " lets out";
+            }
         }
     }
     return {};

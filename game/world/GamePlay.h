@@ -135,6 +135,7 @@ public:
     const eng::GameObject* GetMonsterPrefab(EMonster monsterType) const;
     bool MonsterStartsOnFirstFrame(EMonster monsterType) const;
     std::string MissingContent() const override;
+    std::string MissingSpiderTemplate(const std::vector<const RoomGroup*>& groups) const;
     PickableItem* GetPickableItem(EPickable itemType) const;
     VisibleItem* GetVisibleItem(EPickable itemType) const;
 

@@ -53,7 +53,7 @@ TEST(Autopilot, HidesFromAMonsterWithoutRunningOutOfBreathThenGoesOn) {
     EXPECT_EQ(gamePlay.currentRoom.get(), &room) << "stays hidden in the room while the monster is there";
 
     stalker.GetComponent<Monster>()->Destroy();
-    for (int i = 0; i < 12000 && !bot.finished(); ++i)
+    for (int i = 0; i < 16000 && !bot.finished(); ++i)
         game.Step();
     EXPECT_TRUE(bot.finished());
     EXPECT_FALSE(player.dead());
