@@ -8,8 +8,8 @@
 #include "game/bot/RushPilot.h"
 #include "game/bot/ScreechPilot.h"
 #include "game/bot/SeekPilot.h"
-#include "game/bot/ToiletPilot.h"
 #include "game/bot/SpiderPilot.h"
+#include "game/bot/ToiletPilot.h"
 #include "game/bot/YogaPilot.h"
 
 std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {

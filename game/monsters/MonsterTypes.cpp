@@ -12,8 +12,8 @@
 #include "game/monsters/rush/Rush.h"
 #include "game/monsters/screech/Screech.h"
 #include "game/monsters/seek/SeekMon.h"
-#include "game/monsters/toilet/ToiletMon.h"
 #include "game/monsters/spider/Spider.h"
+#include "game/monsters/toilet/ToiletMon.h"
 #include "game/monsters/yogi/YogaMaster.h"
 
 void RegisterMonsterTypes() {
