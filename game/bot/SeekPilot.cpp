@@ -40,6 +40,12 @@ bool SeekPilot::RunForTheDoor(Autopilot& bot, const Player& player, const Room& 
     return true;
 }
 
+bool SeekPilot::IntoTheDoorway(const Player& player, const Door& door, eng::Vec2 seek) {
+    const eng::Vec2 doorAt = door.transform().position().xy();
+    const float forward = eng::SignOrOne(doorAt.x - player.pos.x);
+    return (seek.x - player.pos.x) * forward < 0 && std::fabs(doorAt.x - player.pos.x) < kDoorApproach;
+}
+
 bool SeekPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& room) {
     if (player.hidden) return false;
     const Monster* seek = MonsterSight::Visible(room, EMonster::RoomMonster_Seek);
@@ -62,6 +68,9 @@ bool SeekPilot::Act(Autopilot& bot, GamePlay&, Player& player, const Room& room)
     // keeps clear of both from farther off, and crosses when the hand allows.
     const bool handAhead = hand_.present && (hand_.at.x - player.pos.x) * goal > -kHandReach.x;
     const float close = handAhead ? kCloseToHand : kCloseDistance;
+    // Near an open door with Seek behind, the doorway is the way out: the
+    // dodge would only keep the character against the wall beside it.
+    if (door && !door->locked && !handAhead && IntoTheDoorway(player, *door, at)) return false;
     if (Evasion::Reach(player.pos - at, kDepthWeight) > close) return RunForTheDoor(bot, player, room, at);
     Evasion::Chaser chaser;
     chaser.at = at;

@@ -5,6 +5,8 @@
 #include "game/bot/Evasion.h"
 #include "game/bot/ThreatPilot.h"
 
+class Door;
+
 // Seek on its feet: never hide (it only waits beside the cabinet), keep
 // going for the doors. While it is far the bot goes about the room as usual;
 // once it closes in, the bot picks, each frame, the way that keeps it out of
@@ -18,6 +20,8 @@ public:
 
 private:
     bool RunForTheDoor(Autopilot& bot, const Player& player, const Room& room, eng::Vec2 seek) const;
+    // Seek behind and the open door near: the autopilot's own walk goes through it.
+    static bool IntoTheDoorway(const Player& player, const Door& door, eng::Vec2 seek);
     // Where a hand in the room is and how it moves.
     void WatchHand(const Room& room, float dt);
 
