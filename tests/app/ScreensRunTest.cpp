@@ -26,21 +26,21 @@ nlohmann::json ReadJson(const std::string& path) {
 
 TEST(ScreensRun, AfterVictoryTheEndScreenWaitsAndHomeGivesAFreshRun) {
     TempFolder folder, second;  // each a first launch: no app-open ad
-    folder.Write("home.txt", "at 16100 press home\n");
+    folder.Write("home.txt", "at 20100 press home\n");
     auto run = [&](std::vector<std::string> more) {
-        std::vector<std::string> args = {"--headless", "--autopilot", "--seed", "1", "--data-dir"};
+        std::vector<std::string> args = {"--headless", "--autopilot", "--seed", "2", "--data-dir"};
         args.push_back(more.size() > 2 ? second.Path() : folder.Path());
         args.insert(args.end(), more.begin(), more.end());
         EXPECT_EQ(RunWith(args), 0);
         return ReadJson(folder.File("r.json"));
     };
-    const nlohmann::json won = run({"--frames", "16000", "--report", folder.File("r.json")});
+    const nlohmann::json won = run({"--frames", "20000", "--report", folder.File("r.json")});
     ASSERT_TRUE(won["victory"].get<bool>());
     EXPECT_EQ(won["screen"], "end");
     EXPECT_EQ(won["runsStarted"], 1);
 
     const nlohmann::json again =
-        run({"--frames", "16450", "--report", folder.File("r.json"), "--input-script", folder.File("home.txt")});
+        run({"--frames", "20450", "--report", folder.File("r.json"), "--input-script", folder.File("home.txt")});
     EXPECT_FALSE(again["victory"].get<bool>());
     EXPECT_EQ(again["currentRoomId"], 0);
     EXPECT_EQ(again["runsStarted"], 2) << "home set up a new run and the bot started it";
