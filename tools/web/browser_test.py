@@ -19,6 +19,7 @@ import gzip
 import http.server
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -307,9 +308,16 @@ def check_canvas_follows_the_page(browser, device):
         failures.append(f"{device}: the canvas is {sizes()[:2]} pixels on a page of {sizes()[2:]} device pixels")
     width, height, ratio = PHONE
     picture = [line for line in browser.console if line.startswith("rooms: the picture is drawn at")]
-    wanted = f"{round(1600 * min(width * ratio / 1600, height * ratio / 740))}x"
-    if not picture or wanted not in picture[-1]:
-        failures.append(f"{device}: the picture is not drawn in device pixels: {picture[-1:]} (wanted {wanted}...)")
+    # Drawn in device pixels: the page's shape, and (within the few percent the
+    # game's own resolution takes off) as many pixels tall as the phone has.
+    drawn = re.search(r"(\d+)x(\d+)", picture[-1]) if picture else None
+    tall = height * ratio
+    if not drawn:
+        failures.append(f"{device}: the game never said how large it draws the picture")
+    else:
+        w, h = int(drawn.group(1)), int(drawn.group(2))
+        if h < 0.95 * tall or h > tall or abs(w / h - width / height) > 0.02:
+            failures.append(f"{device}: the picture is drawn at {w}x{h}, not in the {width * ratio}x{tall} device pixels")
     return failures
 
 
