@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/player/Player.h"
+#include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 #include "support/TestGame.h"
 
@@ -11,16 +12,19 @@
 // button pressed), for tests that place pieces in it by hand.
 class RunUnderWay : public ::testing::Test {
 protected:
-    explicit RunUnderWay(std::string content = std::string(GAME_TEST_FIXTURES) + "/world") : game(std::move(content)) {}
+    explicit RunUnderWay(std::string content = std::string(GAME_TEST_FIXTURES) + "/world", uint64_t seed = 1)
+        : game(std::move(content), seed) {}
 
     void SetUp() override {
         ASSERT_TRUE(game.Start());
-        player = game.gamePlay().player.get();
-        room = game.gamePlay().currentRoom.get();
-        game.gamePlay().LetsGo();
+        g = &game.gamePlay();
+        player = g->player.get();
+        room = g->currentRoom.get();
+        g->LetsGo();
     }
 
     TestGame game;
+    GamePlay* g = nullptr;
     Player* player = nullptr;
     Room* room = nullptr;
 };

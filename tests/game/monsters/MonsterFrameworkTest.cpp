@@ -8,28 +8,22 @@
 #include "game/monsters/MonsterTestKit.h"
 #include "game/player/Player.h"
 #include "game/world/Room.h"
-#include "support/TestGame.h"
+#include "support/RunUnderWay.h"
 
 namespace {
 
-class Framework : public ::testing::Test {
+class Framework : public RunUnderWay {
 protected:
+    Framework() : RunUnderWay(GAME_CONTENT_DIR, 5) {}
     void SetUp() override {
-        ASSERT_TRUE(game.Start());
-        g = &game.gamePlay();
-        player = g->player.get();
-        g->LetsGo();
+        RunUnderWay::SetUp();
+        if (HasFatalFailure()) return;
         game.Step();
-        room = g->currentRoom.get();
         ASSERT_NE(room, nullptr);
     }
     bool Listed(const Room& r, const Monster& m) const {
         return std::any_of(r.allMonsters.begin(), r.allMonsters.end(), [&](const auto& x) { return x.get() == &m; });
     }
-    TestGame game{GAME_CONTENT_DIR, 5};
-    GamePlay* g = nullptr;
-    Player* player = nullptr;
-    Room* room = nullptr;
 };
 
 eng::Sequence Forever(int* ticks) {

@@ -5,24 +5,21 @@
 #include "game/player/Player.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
-#include "support/TestGame.h"
+#include "support/RunUnderWay.h"
 
 // The shipped run, the character standing in room 0, a `Kind` made there
 // from the template the run gives for `kind`, or, for kinds placed in rooms'
 // scene data, from their prefab.
 template <class Kind>
-class MonsterInRoom : public ::testing::Test {
+class MonsterInRoom : public RunUnderWay {
 protected:
-    MonsterInRoom(EMonster kind, uint64_t seed) : game{GAME_CONTENT_DIR, seed}, kind_(kind) {}
-    MonsterInRoom(const char* prefab, uint64_t seed) : game{GAME_CONTENT_DIR, seed}, prefab_(prefab) {}
+    MonsterInRoom(EMonster kind, uint64_t seed) : RunUnderWay(GAME_CONTENT_DIR, seed), kind_(kind) {}
+    MonsterInRoom(const char* prefab, uint64_t seed) : RunUnderWay(GAME_CONTENT_DIR, seed), prefab_(prefab) {}
 
     void SetUp() override {
-        ASSERT_TRUE(game.Start());
-        g = &game.gamePlay();
-        player = g->player.get();
-        g->LetsGo();
+        RunUnderWay::SetUp();
+        if (HasFatalFailure()) return;
         game.Step();
-        room = g->currentRoom.get();
         const eng::GameObject* prefab = prefab_ ? &game.runtime().assets().Prefab(prefab_) : g->GetMonsterPrefab(kind_);
         ASSERT_NE(prefab, nullptr);
         monster = game.runtime().Instantiate(*prefab).GetComponent<Kind>();
@@ -31,10 +28,6 @@ protected:
         game.Step();
     }
 
-    TestGame game;
-    GamePlay* g = nullptr;
-    Player* player = nullptr;
-    Room* room = nullptr;
     Kind* monster = nullptr;
 
 private:

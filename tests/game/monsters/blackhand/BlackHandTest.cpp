@@ -8,20 +8,18 @@
 #include "game/player/Player.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
-#include "support/TestGame.h"
+#include "support/RunUnderWay.h"
 
 namespace {
 
 // The shipped run, the character standing in room 0, a hand placed there.
-class HandSweep : public ::testing::Test {
+class HandSweep : public RunUnderWay {
 protected:
+    HandSweep() : RunUnderWay(GAME_CONTENT_DIR, 6) {}
     void SetUp() override {
-        ASSERT_TRUE(game.Start());
-        g = &game.gamePlay();
-        player = g->player.get();
-        g->LetsGo();
+        RunUnderWay::SetUp();
+        if (HasFatalFailure()) return;
         game.Step();
-        room = g->currentRoom.get();
         hand = &Make();
         hand->Init(room);
         game.Step(2);
@@ -42,10 +40,6 @@ protected:
         return -1;
     }
 
-    TestGame game{GAME_CONTENT_DIR, 6};
-    GamePlay* g = nullptr;
-    Player* player = nullptr;
-    Room* room = nullptr;
     BlackHand* hand = nullptr;
 };
 

@@ -8,20 +8,18 @@
 #include "game/player/Player.h"
 #include "game/world/LightBulb.h"
 #include "game/world/Room.h"
-#include "support/TestGame.h"
+#include "support/RunUnderWay.h"
 
 namespace {
 
 // The shipped run, the character standing in room 0, Rush made there.
-class RushPass : public ::testing::Test {
+class RushPass : public RunUnderWay {
 protected:
+    RushPass() : RunUnderWay(GAME_CONTENT_DIR, 5) {}
     void SetUp() override {
-        ASSERT_TRUE(game.Start());
-        g = &game.gamePlay();
-        player = g->player.get();
-        g->LetsGo();
+        RunUnderWay::SetUp();
+        if (HasFatalFailure()) return;
         game.Step();
-        room = g->currentRoom.get();
     }
     Rush& MakeRush() {
         const eng::GameObject* prefab = g->GetMonsterPrefab(EMonster::RoomMonster_Rush);
@@ -41,10 +39,6 @@ protected:
         chase.oldPosX = startX;
         chase.to = {toX, player->pos.y};
     }
-    TestGame game{GAME_CONTENT_DIR, 5};
-    GamePlay* g = nullptr;
-    Player* player = nullptr;
-    Room* room = nullptr;
 };
 
 }  // namespace
