@@ -110,23 +110,7 @@ def _(s):
 
 
 B.bones(K)
-for n in ("torso", "head", "upper_arm", "lower_arm", "hand", "thigh", "shin", "foot"):
-    K.att(n)
-BACK = [0.55, 0.52, 0.5]
-K.slot("handBack", "handBack", "hand", BACK)
-K.slot("lowerArmBack", "lowerArmBack", "lower_arm", BACK)
-K.slot("upperArmBack", "upperArmBack", "upper_arm", BACK)
-K.slot("footBack", "footBack", "foot", BACK)
-K.slot("shinBack", "shinBack", "shin", BACK)
-K.slot("thighBack", "thighBack", "thigh", BACK)
-K.slot("footFront", "footFront", "foot")
-K.slot("shinFront", "shinFront", "shin")
-K.slot("thighFront", "thighFront", "thigh")
-K.slot("torso", "torso", "torso")
-K.slot("head", "neck", "head")
-K.slot("handFront", "handFront", "hand")
-K.slot("lowerArmFront", "lowerArmFront", "lower_arm")
-K.slot("upperArmFront", "upperArmFront", "upper_arm")
+B.dress(K, [0.55, 0.52, 0.5])
 
 FRONT, BACKF = (0.14, B.sole), (-0.2, B.sole)
 

@@ -398,6 +398,23 @@ class Biped:
             K.bone("shin" + side, "thigh" + side, 0, -self.thigh, length=self.shin)
             K.bone("foot" + side, "shin" + side, 0, -self.shin, length=0.2)
 
+    PARTS = ("torso", "head", "upper_arm", "lower_arm", "hand", "thigh", "shin", "foot")
+
+    def dress(self, K, back_tint):
+        """The parts on the bones, far side first and tinted back_tint, then
+        the legs, body and head, and the near arm over them."""
+        for n in self.PARTS:
+            K.att(n)
+        for slot, part in (("hand", "hand"), ("lowerArm", "lower_arm"), ("upperArm", "upper_arm"),
+                           ("foot", "foot"), ("shin", "shin"), ("thigh", "thigh")):
+            K.slot(slot + "Back", slot + "Back", part, back_tint)
+        for slot in ("foot", "shin", "thigh"):
+            K.slot(slot + "Front", slot + "Front", slot)
+        K.slot("torso", "torso", "torso")
+        K.slot("head", "neck", "head")
+        for slot, part in (("hand", "hand"), ("lowerArm", "lower_arm"), ("upperArm", "upper_arm")):
+            K.slot(slot + "Front", slot + "Front", part)
+
     def legs(self, hip_dx, hip_dy, front, back, front_foot=0.0, back_foot=0.0, knee=1):
         """front/back: ankle points (x, y) in skeleton space; foot angles are
         world angles of the sole."""

@@ -116,24 +116,9 @@ K.bone("root", sx=1.25, sy=1.25)   # drawn at the character's scale, then grown
 K.bone("puddle", "root")
 K.bone("body", "root")
 B.bones(K, parent="body")
-for n in ("puddle", "torso", "head", "upper_arm", "lower_arm", "hand", "thigh", "shin", "foot"):
-    K.att(n)
-BACK = [0.55, 0.55, 0.6]
+K.att("puddle")
 K.slot("puddle", "puddle", "puddle", [1, 1, 1, 0])   # seen only while it rises
-K.slot("handBack", "handBack", "hand", BACK)
-K.slot("lowerArmBack", "lowerArmBack", "lower_arm", BACK)
-K.slot("upperArmBack", "upperArmBack", "upper_arm", BACK)
-K.slot("footBack", "footBack", "foot", BACK)
-K.slot("shinBack", "shinBack", "shin", BACK)
-K.slot("thighBack", "thighBack", "thigh", BACK)
-K.slot("footFront", "footFront", "foot")
-K.slot("shinFront", "shinFront", "shin")
-K.slot("thighFront", "thighFront", "thigh")
-K.slot("torso", "torso", "torso")
-K.slot("head", "neck", "head")
-K.slot("handFront", "handFront", "hand")
-K.slot("lowerArmFront", "lowerArmFront", "lower_arm")
-K.slot("upperArmFront", "upperArmFront", "upper_arm")
+B.dress(K, [0.55, 0.55, 0.6])
 
 FRONT, BACKF = (0.22, B.sole), (-0.24, B.sole)
 
