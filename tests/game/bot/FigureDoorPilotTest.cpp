@@ -33,8 +33,8 @@ protected:
     bool StepsFor(int frames, float beyond) {
         for (int i = 0; i < frames; ++i) {
             if (i % 30 == 0)
-                SoundManager::instance()->PlaySfxAPosition(g->data().seekSteps[0], {doorX + beyond, -4}, 0.8f,
-                                                           false, 0, 0);
+                SoundManager::instance()->PlaySfxAPosition(g->data().seekSteps[0], {doorX + beyond, -4}, 0.8f, false, 0,
+                                                           0);
             game.Step();
             if (g->currentRoomId > 0) return false;
         }
@@ -44,8 +44,6 @@ protected:
     Autopilot bot;
     float doorX = 0;
 };
-
-}  // namespace
 
 struct StepsCase {
     float beyond;
@@ -57,6 +55,8 @@ void PrintTo(const StepsCase& c, std::ostream* os) {
 }
 
 class WhereTheStepsAre : public StepsBeyondTheDoor, public ::testing::WithParamInterface<StepsCase> {};
+
+}  // namespace
 
 // Steps where the way in comes out hold the bot short of the door, its back
 // to it; steps behind the next room's wall or out in that room do not.
