@@ -2,6 +2,7 @@
 
 #include "game/bot/BendyPilot.h"
 #include "game/bot/EyesPilot.h"
+#include "game/bot/FigureDoorPilot.h"
 #include "game/bot/FigurePilot.h"
 #include "game/bot/HaltPilot.h"
 #include "game/bot/HandPilot.h"
@@ -14,6 +15,8 @@
 
 std::vector<std::unique_ptr<ThreatPilot>> MakeThreatPilots() {
     std::vector<std::unique_ptr<ThreatPilot>> pilots;
+    // Before all: it waits at a door only while nothing else is heard or seen.
+    pilots.push_back(std::make_unique<FigureDoorPilot>());
     // First: flickering lamps must not send the bot to a cabinet inside the glow.
     pilots.push_back(std::make_unique<EyesPilot>());
     pilots.push_back(std::make_unique<RushPilot>());

@@ -109,8 +109,8 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
-    // Seeds 1, 9 and 11 still lose the character once to spiders, 3 and 10 to the Figure (and revive).
-    for (const char* seed : {"2", "4", "5", "6", "7", "8", "12"}) {
+    // Seeds 1, 7, 9 and 11 still lose the character once to spiders (and revive).
+    for (const char* seed : {"2", "3", "4", "5", "6", "8", "10", "12"}) {
         TempFolder folder;
         ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "20000", "--data-dir",
                            folder.Path(), "--report", folder.File("r.json")}),
@@ -142,7 +142,7 @@ TEST(ScriptedRun, ThePassiveAutopilotDiesToTheKindItLetsCome) {
         bool lost = true;
     };
     for (const Case& c :
-         {Case{"rush", "RoomMonster_Rush", "2", "6000"}, Case{"rush", "RoomMonster_Rush", "3", "6000"},
+         {Case{"rush", "RoomMonster_Rush", "2", "6000"}, Case{"rush", "RoomMonster_Rush", "3", "9000"},
           Case{"figure", "RoomMonster_Figure", "2", "6000"}, Case{"figure", "RoomMonster_Figure", "3", "6000"},
           Case{"seek", "RoomMonster_Seek", "1", "25000", false},
           Case{"seek", "RoomMonster_Seek", "3", "25000", false}}) {

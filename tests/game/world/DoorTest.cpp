@@ -12,27 +12,23 @@
 #include "game/world/DoorPassage.h"
 #include "game/world/Room.h"
 #include "game/world/TrapDoor.h"
-#include "support/TestGame.h"
+#include "support/RunUnderWay.h"
 
 namespace {
 
 // The shipped run: the character in room 0, the run started.
-class Doors : public ::testing::Test {
+class Doors : public RunUnderWay {
 protected:
+    Doors() : RunUnderWay(GAME_CONTENT_DIR, 5) {}
     void SetUp() override {
-        ASSERT_TRUE(game.Start());
-        g = &game.gamePlay();
-        player = g->player.get();
-        g->LetsGo();
+        RunUnderWay::SetUp();
+        if (HasFatalFailure()) return;
         game.Step();
     }
     void WalkUntil(const std::function<bool()>& done, int frames = 900) {
         for (int i = 0; i < frames && !done(); ++i)
             game.Step();
     }
-    TestGame game{GAME_CONTENT_DIR, 5};
-    GamePlay* g = nullptr;
-    Player* player = nullptr;
 };
 
 }  // namespace

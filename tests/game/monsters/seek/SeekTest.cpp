@@ -11,18 +11,17 @@
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
 #include "game/world/TrapDoor.h"
-#include "support/TestGame.h"
+#include "support/RunUnderWay.h"
 
 namespace {
 
 // The shipped run under way, a Seek made in room 0 and risen.
-class SeekChase : public ::testing::Test {
+class SeekChase : public RunUnderWay {
 protected:
+    SeekChase() : RunUnderWay(GAME_CONTENT_DIR, 4) {}
     void SetUp() override {
-        ASSERT_TRUE(game.Start());
-        g = &game.gamePlay();
-        player = g->player.get();
-        g->LetsGo();
+        RunUnderWay::SetUp();
+        if (HasFatalFailure()) return;
         game.Step();
         const eng::GameObject* prefab = g->GetMonsterPrefab(EMonster::RoomMonster_Seek);
         ASSERT_NE(prefab, nullptr);
@@ -69,9 +68,6 @@ protected:
         }
     }
 
-    TestGame game{GAME_CONTENT_DIR, 4};
-    GamePlay* g = nullptr;
-    Player* player = nullptr;
     eng::Ref<SeekMon> seekRef;
 };
 
