@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/render/SvgBands.h"
@@ -23,12 +24,29 @@ constexpr bool kBandsOnWorkers = true;
 // One large raster being made in bands; the surface is whole once every band is in.
 struct BandJob {
     std::string svg;
-    SDL_Surface* surface = nullptr;
+    SvgBands::Size size;
     int left = 0;  // bands still out (counted on the main thread)
     bool failed = false;
-    ~BandJob() {
-        if (surface) SDL_FreeSurface(surface);
+    // Made by the first band that gets there, so clearing it costs the frame nothing.
+    SDL_Surface* Surface() {
+        std::call_once(made_, [this] {
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+        });
+        return surface_;
     }
+    // Hands the surface over (main thread, every band in).
+    SDL_Surface* Take() {
+        SDL_Surface* surface = surface_;
+        surface_ = nullptr;
+        return surface;
+    }
+    ~BandJob() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+private:
+    std::once_flag made_;
+    SDL_Surface* surface_ = nullptr;
 };
 
 SDL_Surface* RasteriseText(const std::string& svg, int rasterWidth) {
@@ -199,24 +217,21 @@ bool TextureCache::PostBands(const Wanted& wanted, size_t& next) {
     if (!text) return false;  // rasterised whole, which reports why
     job->svg.assign(static_cast<const char*>(text), bytes);
     SDL_free(text);
-    const SvgBands::Size size = SvgBands::RasterSize(job->svg, wanted.rasterWidth);
-    if (size.width <= 0 || size.height < bands) return false;
-    job->surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!job->surface) return false;
+    job->size = SvgBands::RasterSize(job->svg, wanted.rasterWidth);
+    if (job->size.width <= 0 || job->size.height < bands) return false;
     job->left = bands;
     pending_.insert(wanted.key);
     std::weak_ptr<Inbox> inbox = inbox_;
     for (int band = 0; band < bands; ++band) {
-        const int first = size.height * band / bands;
-        const int rows = size.height * (band + 1) / bands - first;
+        const int first = job->size.height * band / bands;
+        const int rows = job->size.height * (band + 1) / bands - first;
         Executor* worker = burst_[next++ % burst_.size()];
         worker->Post([worker, job, inbox, wanted, first, rows] {
-            const bool made = SvgBands::RasteriseInto(job->svg, wanted.rasterWidth, first, rows, job->surface);
+            const bool made = SvgBands::RasteriseInto(job->svg, wanted.rasterWidth, first, rows, job->Surface());
             worker->PostToMain([job, inbox, wanted, made] {
                 job->failed = job->failed || !made;
                 if (--job->left > 0) return;
-                SDL_Surface* surface = job->surface;
-                job->surface = nullptr;
+                SDL_Surface* surface = job->Take();
                 if (job->failed) {
                     SDL_FreeSurface(surface);
                     surface = RasteriseText(job->svg, wanted.rasterWidth);
