@@ -1,5 +1,7 @@
 #include "engine/scene/JsonReadAhead.h"
 
+#include <SDL.h>
+
 #include <exception>
 
 #include "engine/scene/AssetLibrary.h"
@@ -8,7 +10,10 @@ namespace eng {
 
 JsonReadAhead::JsonReadAhead(const AssetLibrary& assets, std::string firstAsset) : assets_(assets) {
 #if !defined(__EMSCRIPTEN__)
-    thread_ = std::thread([this, first = std::move(firstAsset)]() mutable { Run(std::move(first)); });
+    thread_ = std::thread([this, first = std::move(firstAsset)]() mutable {
+        Run(std::move(first));
+        SDL_TLSCleanup();  // SDL's per-thread error text, set by each file that is not there
+    });
 #else
     (void)firstAsset;
     finished_ = true;
