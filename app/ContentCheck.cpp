@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#if !defined(__EMSCRIPTEN__)
+#include <thread>
+#endif
 
 #include "engine/anim/SkeletonLoader.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -96,16 +99,38 @@ void CheckFonts(const std::string& root, std::vector<std::string>& problems) {
     }
 }
 
-void CheckSvgs(const std::string& root, std::vector<std::string>& problems) {
+// What is wrong with one SVG file; empty when nothing is.
+std::string SvgProblem(const std::string& file) {
     constexpr std::size_t kMaxSvgBytes = 8 * 1024 * 1024;
-    for (const std::string& file : FilesIn(root + "/sprites", {".svg"})) {
-        const eng::FileRead read = eng::ReadFile(file, kMaxSvgBytes);
-        if (!read.bytes) {
-            problems.push_back(read.error);
-            continue;
-        }
-        if (const std::string problem = eng::SvgWellFormed::Problem(*read.bytes); !problem.empty())
-            problems.push_back(file + ": not a well-formed SVG: " + problem);
+    const eng::FileRead read = eng::ReadFile(file, kMaxSvgBytes);
+    if (!read.bytes) return read.error;
+    if (const std::string problem = eng::SvgWellFormed::Problem(*read.bytes); !problem.empty())
+        return file + ": not a well-formed SVG: " + problem;
+    return {};
+}
+
+// The files are read side by side (a few MB of art on the way to the first
+// frame); the problems come out in file order all the same.
+void CheckSvgs(const std::string& root, std::vector<std::string>& problems) {
+    const std::vector<std::string> files = FilesIn(root + "/sprites", {".svg"});
+    std::vector<std::string> found(files.size());
+    auto checkEvery = [&](size_t first, size_t step) {
+        for (size_t i = first; i < files.size(); i += step)
+            found[i] = SvgProblem(files[i]);
+    };
+#if defined(__EMSCRIPTEN__)
+    checkEvery(0, 1);
+#else
+    const size_t helpers = std::min<size_t>(3, std::thread::hardware_concurrency());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < helpers; ++t)
+        threads.emplace_back(checkEvery, t + 1, helpers + 1);
+    checkEvery(0, helpers + 1);
+    for (std::thread& thread : threads)
+        thread.join();
+#endif
+    for (std::string& problem : found) {
+        if (!problem.empty()) problems.push_back(std::move(problem));
     }
 }
 
@@ -148,10 +173,12 @@ std::vector<std::string> ReadBuildScenes(eng::AssetLibrary& assets, std::string*
     return scenes;
 }
 
-std::vector<std::string> CheckStartupContent(eng::AssetLibrary& assets) {
+std::vector<std::string> CheckStartupContent(eng::AssetLibrary& assets, std::vector<std::string>* scenes) {
     std::vector<std::string> problems;
     std::string error;
-    if (ReadBuildScenes(assets, &error).empty()) problems.push_back(error);
+    std::vector<std::string> read = ReadBuildScenes(assets, &error);
+    if (read.empty()) problems.push_back(error);
+    if (scenes) *scenes = std::move(read);
     try {
         eng::LayerMatrix::Load(assets);
     } catch (const eng::LoadError& e) {

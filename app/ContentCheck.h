@@ -26,5 +26,5 @@ std::vector<std::string> ReadBuildScenes(eng::AssetLibrary& assets, std::string*
 // What must hold before the first frame, or the game would run on broken:
 // the build list, settings/physics.json, settings/keys.json (known keys,
 // known buttons), every font opening, every SVG well-formed. One line per
-// problem, naming the file.
-std::vector<std::string> CheckStartupContent(eng::AssetLibrary& assets);
+// problem, naming the file. The build list read on the way goes to *scenes.
+std::vector<std::string> CheckStartupContent(eng::AssetLibrary& assets, std::vector<std::string>* scenes = nullptr);

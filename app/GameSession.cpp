@@ -19,8 +19,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/scene/JsonReadAhead.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Executor.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibration.h"
@@ -144,11 +146,12 @@ int GameSession::Start() {
         systems_->input.SetScript(std::move(*script));
     }
 
-    const std::vector<std::string> problems = CheckStartupContent(runtime_->assets());
+    std::vector<std::string> scenes;
+    const std::vector<std::string> problems = CheckStartupContent(runtime_->assets(), &scenes);
     for (const std::string& problem : problems)
         std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) return 3;
-    const std::vector<std::string> scenes = ReadBuildScenes(runtime_->assets(), &error);
+    if (scenes.size() > 1) nextScene_ = scenes[1];  // the start-up scene loads the next one
     runtime_->SetBuildScenes(scenes);
     // Answered on the command line: the consent screen is not shown.
     if (options_.consent != "ask" && !ConsentUI::AnsweredIn(runtime_->storage().settings()))
@@ -176,12 +179,34 @@ bool GameSession::Frame() {
     const double stepMs = 1000.0 * double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
     frameStats_->Add(stepMs, backend_->DrawCallsLastFrame());
     ++framesRun_;
+    if (framesRun_ == 1) ReadNextSceneAhead();
+    EndReadAhead();
     if (window_) ApplyRequestedResolution(*window_, runtime_->screen());
     if (runtime_->sceneLoadFailed()) {
         status_ = 3;
         return false;
     }
     return true;
+}
+
+// After the first frame, so it does not take a core from that frame's art.
+void GameSession::ReadNextSceneAhead() {
+    if (nextScene_.empty()) return;
+    readAhead_ = std::make_unique<eng::JsonReadAhead>(runtime_->assets(), nextScene_);
+    runtime_->assets().SetReadAhead(readAhead_.get());
+}
+
+// Once the scene is loaded nothing more is taken; the thread goes when it is
+// done, so the frame never waits for it.
+void GameSession::EndReadAhead() {
+    if (!readAhead_) return;
+    const eng::Scene* scene = runtime_->activeScene();
+    if (!readAheadUsed_ && scene && scene->buildIndex() > 0) {
+        readAheadUsed_ = true;
+        runtime_->assets().SetReadAhead(nullptr);
+        readAhead_->Stop();
+    }
+    if (readAheadUsed_ && readAhead_->finished()) readAhead_.reset();
 }
 
 std::string GameSession::Report() {
@@ -198,6 +223,8 @@ int GameSession::Finish() {
         runtime_->storage().settings().Save();
         if (!options_.report.empty() && !WriteReport(options_.report, Report()) && status_ == 0) status_ = 1;
     }
+    if (readAhead_) runtime_->assets().SetReadAhead(nullptr);
+    readAhead_.reset();
     autopilot_.reset();
     renderSystem_.reset();
     systems_.reset();

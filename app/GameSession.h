@@ -10,6 +10,7 @@ class AudioDevice;
 class EngineSystems;
 class Executor;
 class FrameStats;
+class JsonReadAhead;
 class RenderBackend;
 class RenderSystem;
 class Runtime;
@@ -40,6 +41,10 @@ public:
     int framesRun() const { return framesRun_; }
 
 private:
+    // While the loading screen shows, the next scene's documents are read on a thread.
+    void ReadNextSceneAhead();
+    void EndReadAhead();
+
     Options options_;
     std::unique_ptr<eng::RenderBackend> backend_;
     eng::WindowBackend* window_ = nullptr;
@@ -50,6 +55,9 @@ private:
     std::unique_ptr<eng::RenderSystem> renderSystem_;
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<eng::FrameStats> frameStats_;
+    std::unique_ptr<eng::JsonReadAhead> readAhead_;
+    std::string nextScene_;  // read ahead after the first frame
+    bool readAheadUsed_ = false;
     bool windowed_ = false;
     bool finished_ = false;
     int framesRun_ = 0;

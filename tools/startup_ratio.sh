@@ -4,7 +4,9 @@
 # at the game's size and write their first frame as a PNG (no display is
 # needed): the bare program its first cleared frame, the game the first
 # frame of the play scene (frame 15 of a fixed-step start). Each runs RUNS
-# times (default 5); the medians and their ratio are printed, the ratio last.
+# times (default 5), the two taking turns; the medians and their ratio are
+# printed, the ratio last. The load average is printed too: on a shared
+# machine the ratio moves with it.
 #
 #   tools/startup_ratio.sh [RUNS]     (after ./play or cmake --build --preset release)
 set -euo pipefail
@@ -46,6 +48,8 @@ seconds() {
 }
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
+load() { cut -d' ' -f1 /proc/loadavg 2>/dev/null || echo "?"; }
+loadBefore=$(load)
 bare=() game=()
 for i in $(seq "$RUNS"); do
     bare+=("$(seconds "$WORK/bare" "$WORK/bare.png")")
@@ -53,6 +57,7 @@ for i in $(seq "$RUNS"); do
 done
 bareMedian=$(printf '%s\n' "${bare[@]}" | median)
 gameMedian=$(printf '%s\n' "${game[@]}" | median)
+printf 'load average %s before, %s after\n' "$loadBefore" "$(load)"
 printf 'bare SDL first frame: %.3f s (median of %d)\n' "$bareMedian" "$RUNS"
 printf 'game first interactive frame: %.3f s (median of %d)\n' "$gameMedian" "$RUNS"
 printf 'ratio %.2f\n' "$(echo "$gameMedian / $bareMedian" | bc -l)"

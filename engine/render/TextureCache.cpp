@@ -5,14 +5,56 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgBands.h"
 #include "engine/services/Executor.h"
 
 namespace eng {
 namespace {
 
 constexpr int kRungsPerDoubling = 12;
+#ifdef __EMSCRIPTEN__
+constexpr bool kBandsOnWorkers = false;  // the workers take turns on the main thread there
+#else
+constexpr bool kBandsOnWorkers = true;
+#endif
+
+// One large raster being made in bands; the surface is whole once every band is in.
+struct BandJob {
+    std::string svg;
+    SvgBands::Size size;
+    int left = 0;  // bands still out (counted on the main thread)
+    bool failed = false;
+    // Made by the first band that gets there, so clearing it costs the frame nothing.
+    SDL_Surface* Surface() {
+        std::call_once(made_, [this] {
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+        });
+        return surface_;
+    }
+    // Hands the surface over (main thread, every band in).
+    SDL_Surface* Take() {
+        SDL_Surface* surface = surface_;
+        surface_ = nullptr;
+        return surface;
+    }
+    ~BandJob() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+private:
+    std::once_flag made_;
+    SDL_Surface* surface_ = nullptr;
+};
+
+SDL_Surface* RasteriseText(const std::string& svg, int rasterWidth) {
+    SDL_RWops* memory = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    SDL_Surface* surface = memory ? IMG_LoadSizedSVG_RW(memory, rasterWidth, 0) : nullptr;
+    if (memory) SDL_RWclose(memory);
+    return surface;
+}
 
 int RungValue(int rung) {
     return int(std::ceil(TextureCache::kMinQuantisedSide * std::exp2(double(rung) / kRungsPerDoubling) - 1e-6));
@@ -150,14 +192,60 @@ void TextureCache::Want(std::string_view path, int pixelW, int pixelH) {
 
 void TextureCache::MakeWanted() {
     if (wanted_.size() >= 2) {
-        for (size_t i = 0; i < wanted_.size(); ++i)
-            Post(*burst_[i % burst_.size()], wanted_[i].key, wanted_[i].path, wanted_[i].rasterWidth);
+        size_t next = 0;
+        for (const Wanted& wanted : wanted_) {
+            if (!PostBands(wanted, next))
+                Post(*burst_[next++ % burst_.size()], wanted.key, wanted.path, wanted.rasterWidth);
+        }
         for (Executor* worker : burst_) {
             worker->Flush();
             worker->Pump();
         }
     }
     wanted_.clear();
+}
+
+bool TextureCache::PostBands(const Wanted& wanted, size_t& next) {
+    const SvgDocumentInfo& info = sizes_.at(wanted.path);
+    const double pixels = double(wanted.rasterWidth) * wanted.rasterWidth * info.height / info.width;
+    const int bands = int(std::min(double(burst_.size()), pixels / kBandPixels));
+    if (!kBandsOnWorkers || bands < 2) return false;
+    auto job = std::make_shared<BandJob>();
+    SDL_RWops* file = SDL_RWFromFile(wanted.path.c_str(), "rb");
+    size_t bytes = 0;
+    void* text = file ? SDL_LoadFile_RW(file, &bytes, 1) : nullptr;
+    if (!text) return false;  // rasterised whole, which reports why
+    job->svg.assign(static_cast<const char*>(text), bytes);
+    SDL_free(text);
+    job->size = SvgBands::RasterSize(job->svg, wanted.rasterWidth);
+    if (job->size.width <= 0 || job->size.height < bands) return false;
+    job->left = bands;
+    pending_.insert(wanted.key);
+    std::weak_ptr<Inbox> inbox = inbox_;
+    for (int band = 0; band < bands; ++band) {
+        const int first = job->size.height * band / bands;
+        const int rows = job->size.height * (band + 1) / bands - first;
+        Executor* worker = burst_[next++ % burst_.size()];
+        worker->Post([worker, job, inbox, wanted, first, rows] {
+            const bool made = SvgBands::RasteriseInto(job->svg, wanted.rasterWidth, first, rows, job->Surface());
+            worker->PostToMain([job, inbox, wanted, made] {
+                job->failed = job->failed || !made;
+                if (--job->left > 0) return;
+                SDL_Surface* surface = job->Take();
+                if (job->failed) {
+                    SDL_FreeSurface(surface);
+                    surface = RasteriseText(job->svg, wanted.rasterWidth);
+                }
+                const std::shared_ptr<Inbox> box = inbox.lock();
+                if (!box || box->closed) {
+                    if (surface) SDL_FreeSurface(surface);
+                    return;
+                }
+                box->ready.push_back(Ready{wanted.key, wanted.path, surface});
+            });
+        });
+    }
+    return true;
 }
 
 int TextureCache::UploadReady(int count) {

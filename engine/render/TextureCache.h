@@ -44,6 +44,8 @@ public:
     static constexpr int kMaxTextureSide = 4096;
 
     static constexpr int kMaxInFlight = 4;
+    // Art of more pixels than this is cut into bands for the burst workers.
+    static constexpr int kBandPixels = 1 << 17;
 
     explicit TextureCache(RenderBackend& backend, size_t budgetBytes = TextureStore::kDefaultBudgetBytes);
     ~TextureCache();
@@ -68,6 +70,7 @@ public:
     void Want(std::string_view path, int pixelW, int pixelH);
     // Makes what Want noted, spread over the burst workers, and waits for
     // it; with fewer than two noted, or no workers, the draws rasterise as before.
+    // Large art is cut into bands (SvgBands), so no worker is left with a long job.
     void MakeWanted();
     size_t WantedCount() const { return wanted_.size(); }
 
@@ -132,6 +135,9 @@ private:
         int rasterWidth = 0;
     };
     std::vector<Wanted> wanted_;
+    // Posts the bands of large art over the workers from `next` on; false
+    // (nothing posted) when it is small, or cannot be cut.
+    bool PostBands(const Wanted& wanted, size_t& next);
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
 };
 

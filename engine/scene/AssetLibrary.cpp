@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/JsonDepth.h"
+#include "engine/scene/JsonReadAhead.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -47,6 +48,13 @@ bool AssetLibrary::Exists(std::string_view assetPath, std::string_view extension
 Json AssetLibrary::ReadJson(const std::string& assetPath, std::string_view extension) const {
     const std::string path = PathOf(assetPath, extension);
     if (!IsSafeAssetPath(assetPath)) throw LoadError(path + ": not a path inside content/");
+    if (readAhead_) {
+        if (std::optional<Json> ahead = readAhead_->Take(path)) return std::move(*ahead);
+    }
+    return ReadJsonFile(path);
+}
+
+Json AssetLibrary::ReadJsonFile(const std::string& path) {
     if (const std::string problem = NotARegularFile(path); !problem.empty()) throw LoadError(problem);
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) throw LoadError(path + ": missing file");

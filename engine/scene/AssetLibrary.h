@@ -12,6 +12,8 @@
 
 namespace eng {
 
+class JsonReadAhead;
+
 // Loads and keeps what content/ holds: prefab templates (inactive trees),
 // data assets and the checks of other asset files. Everything is loaded once
 // and lives as long as the library.
@@ -44,6 +46,11 @@ public:
     // Reads a whole JSON file under content/ (a regular file, within the size
     // and nesting caps); throws LoadError naming the file.
     Json ReadJson(const std::string& assetPath, std::string_view extension) const;
+    // The same for a full path, without the asset-path check (any thread).
+    static Json ReadJsonFile(const std::string& path);
+    // Documents read ahead are taken from here first; nullptr for none. It
+    // must outlive its use here.
+    void SetReadAhead(JsonReadAhead* readAhead) { readAhead_ = readAhead; }
 
     // Layer names come from content/settings/layers.json, sorting layers
     // from content/settings/sorting_layers.json; -1 if unknown.
@@ -79,6 +86,7 @@ private:
     int IndexIn(NamedList& list, const char* assetPath, const std::string& name);
     NamedList layers_;
     NamedList sortingLayers_;
+    JsonReadAhead* readAhead_ = nullptr;
 };
 
 template <class T>

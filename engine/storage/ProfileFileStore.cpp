@@ -72,7 +72,7 @@ bool ProfileFileStore::ReportSaveFailure(const std::string& problem) {
 std::optional<SerialRecord> ProfileFileStore::Load(std::string_view key, std::string_view folder) {
     if (!AcceptsNames(key, folder)) return std::nullopt;
     const std::string path = PathFor(key, folder);
-    if (writer_) writer_->Flush();  // read what was last saved, not what is still queued
+    if (writer_) writer_->FlushFile(path);  // read what was last saved, not what is still queued
     const FileRead read = ReadFile(path);
     if (read.status == ReadStatus::Missing) {
         Log::Info("save file not found in " + path);

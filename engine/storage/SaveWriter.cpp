@@ -45,6 +45,19 @@ void SaveWriter::Flush() {
     idle_.wait(lock, [this] { return waiting_.empty() && !writing_; });
 }
 
+void SaveWriter::FlushFile(const std::string& path) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (threaded_) {
+        idle_.wait(lock, [&] { return !waiting_.count(path) && !(writing_ && writingPath_ == path); });
+        return;
+    }
+    auto found = waiting_.find(path);
+    if (found == waiting_.end()) return;
+    const std::string bytes = std::move(found->second);
+    waiting_.erase(found);
+    WriteOne(path, bytes, lock);
+}
+
 int SaveWriter::failures() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return failures_;
@@ -63,11 +76,14 @@ void SaveWriter::WriteWaiting(std::unique_lock<std::mutex>& lock) {
 // The lock is let go while the disk works, so Submit never waits for it.
 void SaveWriter::WriteOne(const std::string& path, const std::string& bytes, std::unique_lock<std::mutex>& lock) {
     writing_ = true;
+    writingPath_ = path;
     lock.unlock();
     std::string error;
     const bool written = WriteFileAtomically(path, bytes, &error);
     lock.lock();
     writing_ = false;
+    writingPath_.clear();
+    if (threaded_) idle_.notify_all();  // a FlushFile may wait for just this one
     if (written) {
         reported_.erase(path);
         if (onCommitted_) onCommitted_(path);

@@ -38,6 +38,9 @@ public:
     void Pump();
     // Waits until everything submitted so far is written (or has failed).
     void Flush();
+    // The same for one file only: saves of other files may still wait, so
+    // reading one file back never waits for another's disk work.
+    void FlushFile(const std::string& path);
 
     // Writes that failed since the start, for the tests and the report.
     int failures() const;
@@ -56,6 +59,7 @@ private:
     std::condition_variable idle_;
     std::map<std::string, std::string> waiting_;
     bool writing_ = false;
+    std::string writingPath_;
     bool stopping_ = false;
     int failures_ = 0;
     std::map<std::string, bool> reported_;  // a failing file warns once

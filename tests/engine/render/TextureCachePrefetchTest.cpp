@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -168,6 +170,58 @@ TEST(TextureCacheBurst, AFramesMissingArtIsMadeOnTheWorkersAndDrawsTheSame) {
     EXPECT_EQ(first.posted + second.posted, 7) << "a single miss is rasterised on the frame as before";
     EXPECT_EQ(burstCache.Count(), plainCache.Count() + 1);
     Log::SetEcho(true);
+}
+
+// Large art in such a frame is cut into bands, one per worker, so no worker
+// is left with one long raster; the picture drawn is the whole raster's but
+// for a few levels on antialiased edges.
+TEST(TextureCacheBurst, LargeArtIsMadeInBandsOverTheWorkersAndDrawsAsTheWhole) {
+    const std::string large = test::RenderFixture("bands.svg");
+    const std::string square = test::RenderFixture("square.svg");
+    auto submitFrame = [&](RenderQueue& queue) {
+        ScreenDraw backdrop;
+        backdrop.svgPath = large;
+        backdrop.size = {800, 534};  // past the 200 px picture: a raster of over 400,000 px
+        queue.Submit(backdrop);
+        ScreenDraw small;
+        small.svgPath = square;
+        small.position = {20, 20};
+        small.size = {40, 40};
+        small.order = 1;
+        queue.Submit(small);
+    };
+    auto plainBackend = Backend();
+    auto burstBackend = Backend();
+    ASSERT_NE(plainBackend, nullptr);
+    ASSERT_NE(burstBackend, nullptr);
+    TextureCache plainCache(*plainBackend);
+    TextureCache burstCache(*burstBackend);
+    CountingExecutor first, second;
+    burstCache.SetBurstExecutors({&first, &second});
+    RenderQueue plain(&plainCache);
+    RenderQueue burst(&burstCache);
+    const CameraView camera{{0, 0}, 5.4f, {200, 200}};
+    for (auto* pair : {&plain, &burst}) {
+        RenderBackend& backend = pair == &plain ? static_cast<RenderBackend&>(*plainBackend) : *burstBackend;
+        backend.BeginFrame({0, 0, 0, 1});
+        submitFrame(*pair);
+        pair->Flush(backend, camera);
+        backend.EndFrame();
+    }
+    EXPECT_EQ(first.posted + second.posted, 3) << "two bands and the square";
+    EXPECT_GE(first.posted, 1);
+    EXPECT_GE(second.posted, 1);
+    EXPECT_EQ(burstCache.Count(), plainCache.Count());
+    EXPECT_EQ(burstCache.InFlight(), 0u);
+    SDL_Surface* a = plainBackend->Surface();
+    SDL_Surface* b = burstBackend->Surface();
+    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+    int largest = 0;
+    const auto* pa = static_cast<const unsigned char*>(a->pixels);
+    const auto* pb = static_cast<const unsigned char*>(b->pixels);
+    for (int i = 0; i < a->h * a->pitch; ++i)
+        largest = std::max(largest, std::abs(pa[i] - pb[i]));
+    EXPECT_LE(largest, 64) << "the same picture but for antialiased edges";
 }
 
 }  // namespace

@@ -40,6 +40,25 @@ TEST(SaveWriter, WhatWasSubmittedIsOnDiskAfterFlushAndAfterTheWriterIsGone) {
     }
 }
 
+// Reading one file back waits for that file's save only.
+TEST(SaveWriter, FlushingOneFileWritesItAndLeavesTheOthersWaiting) {
+    for (const bool threaded : {true, false}) {
+        TempFolder folder;
+        SaveWriter writer(threaded);
+        for (int i = 0; i <= 50; ++i) {
+            writer.Submit(folder.File("settings"), "s" + std::to_string(i));
+            writer.Submit(folder.File("profile"), std::to_string(i));
+        }
+        writer.FlushFile(folder.File("profile"));
+        EXPECT_EQ(folder.Read("profile"), "50") << "threaded " << threaded;
+        if (!threaded) EXPECT_FALSE(folder.Has("settings")) << "still waiting for the frame's end";
+        writer.FlushFile(folder.File("nothing"));
+        EXPECT_FALSE(folder.Has("nothing"));
+        writer.Flush();
+        EXPECT_EQ(folder.Read("settings"), "s50") << "threaded " << threaded;
+    }
+}
+
 TEST(SaveWriter, AFailingWriteWarnsOncePerFileAndTheNextGoodOneLands) {
     Log::SetEcho(false);
     Log::Clear();
