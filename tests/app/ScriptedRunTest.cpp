@@ -158,7 +158,7 @@ TEST(ScriptedRun, ThePassiveAutopilotDiesToTheKindItLetsCome) {
 }
 
 // The things that watch or wait in their rooms (the toilet, the statue, the Halt,
-// the Screech, the Eyes): a bot that lets one of them come is caught by it.
+// the Screech, the Eyes, the spiders in the drawers): a bot that lets one of them come is caught by it.
 TEST(ScriptedRun, ThePassiveAutopilotDiesToTheThingsThatLieInWait) {
     struct Case {
         const char* kind;
@@ -167,7 +167,8 @@ TEST(ScriptedRun, ThePassiveAutopilotDiesToTheThingsThatLieInWait) {
     } cases[] = {
         {"toilet", "4", "ToiletMon"},      {"toilet", "6", "ToiletMon"},      {"bendy", "2", "Bendy"},
         {"bendy", "4", "Bendy"},           {"halt", "2", "RoomMonster_Halt"}, {"screech", "4", "RoomMonster_Creech"},
-        {"eyes", "1", "RoomMonster_Eyes"},
+        {"eyes", "1", "RoomMonster_Eyes"}, {"spider", "2", "Spider"},         {"spider", "4", "Spider"},
+        {"spider", "5", "Spider"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
