@@ -145,12 +145,15 @@ bool SpiderPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const 
                   {roomY + data.romRangeY.x + kEdgeMargin, roomY + data.romRangeY.y - kEdgeMargin},
                   Heading(player, room), way_);
     bot.Steer(way_);
-    // A drawer within reach is opened on the way past, while the key is still to find.
+    // A drawer within reach is opened on the way past while the key is still to find, and the key
+    // is put in the door the same way.
     const bool searching = Searching(player, room);
     for (const auto& furniture : room.furnitureItems) {
         const auto* table = dynamic_cast<const Table*>(furniture.get());
         if (searching && table && bot.PromptOpenFor(gamePlay, table)) bot.PressOnce("interact");
     }
+    const Door* door = room.exitDoor.get();
+    if (!searching && door && door->locked && bot.PromptOpenFor(gamePlay, door)) bot.PressOnce("interact");
     return true;
 }
 
@@ -179,7 +182,8 @@ eng::Vec2 SpiderPilot::Heading(const Player& player, const Room& room) const {
     if (table) {
         goal = table->transform().position().xy();
     } else if (room.exitDoor) {
-        goal = room.exitDoor->transform().position().xy() - eng::Vec2{kBeforeDoor, 0};
+        // Short of a locked door, where the key is used; into an open one.
+        goal = room.exitDoor->transform().position().xy() - eng::Vec2{room.exitDoor->locked ? kBeforeDoor : 0, 0};
     } else {
         return {};
     }

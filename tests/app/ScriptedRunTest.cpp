@@ -109,8 +109,8 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
-    // Seeds 1, 9 and 11 still lose the character once to spiders, 3 and 10 to the Figure (and revive).
-    for (const char* seed : {"2", "4", "5", "6", "7", "8", "12"}) {
+    // Seed 1 still loses the character once to Seek, 3 and 10 to the Figure (and revive).
+    for (const char* seed : {"2", "4", "5", "6", "7", "8", "9", "11", "12"}) {
         TempFolder folder;
         ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "20000", "--data-dir",
                            folder.Path(), "--report", folder.File("r.json")}),
@@ -122,7 +122,7 @@ TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
         EXPECT_EQ(report["deaths"], 0) << "seed " << seed << ": hid from every monster";
         for (const char* kind :
              {"RoomMonster_Rush", "RoomMonster_Figure", "RoomMonster_Seek", "RoomMonster_Eyes", "RoomMonster_Creech",
-              "BlackHand", "RoomMonster_Halt", "ToiletMon", "Bendy", "RoomMonster_Yogi"}) {
+              "BlackHand", "RoomMonster_Halt", "ToiletMon", "Bendy", "RoomMonster_Yogi", "Spider"}) {
             const auto& met = report["monstersMet"];
             EXPECT_NE(std::find(met.begin(), met.end(), kind), met.end()) << "seed " << seed << ": " << kind;
         }
