@@ -12,9 +12,10 @@ class Table;
 // Spiders out of a drawer: a spider crouches, then leaps at where the
 // character was heading a fifth of a second ahead and lands a moment later.
 // Each crouch seen is taken as a leap at that spot, and the bot runs the way
-// that leaves it farthest from every spot when the spiders come down; in
-// between it goes on with its search, and presses a table's prompt it is
-// dodging past, so the drawers get opened without standing among them.
+// that leaves it farthest from every spot when the spiders come down. In
+// between it keeps out of crawling spiders' reach on its way to a table,
+// searches the tables they did not come out of first, and presses a prompt
+// it is dodging past, so drawers and the door get opened on the move.
 class SpiderPilot : public ThreatPilot {
 public:
     bool Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Room& room) override;
@@ -28,16 +29,17 @@ public:
     // How clear of a landing spot a character standing at `at` is: 0 at the
     // edge of the bite, negative inside it.
     static float Clearance(eng::Vec2 at, eng::Vec2 target);
-    // The way to run (a unit vector) from the leaps, within the floor `x`
-    // (left, right) and `y` (front, back) limits.
-    // `goal` is the way it is heading for; `previous` the way it ran last frame.
-    // How far inside the pounce reach of the nearest crawling spider a point is (0 outside, -1 on it).
+    // How far inside the pounce reach of the nearest crawling spider a point is
+    // (0 outside, -1 on it), the spider coming on meanwhile.
     static float Crowding(eng::Vec2 at, const std::vector<eng::Vec2>& crawlers);
+    // The way to run (a unit vector) from the leaps and out of the crawlers'
+    // reach, within the floor `x` (left, right) and `y` (front, back) limits;
+    // `goal` is the way it is heading for, `previous` the way it ran last frame.
     static eng::Vec2 WayOut(eng::Vec2 at, const std::vector<Leap>& leaps, const std::vector<eng::Vec2>& crawlers,
                             eng::Vec2 x, eng::Vec2 y, eng::Vec2 goal, eng::Vec2 previous);
 
 private:
-    // What a player sees of the character: this fast along the floor, this fast across.
+    // What a player sees of the character: this fast along the floor, this fast across
     // (slower at the back of the floor, so counted low).
     static constexpr float kRunSpeed = 3.2f;
     static constexpr float kCrossSpeed = 1.6f;
