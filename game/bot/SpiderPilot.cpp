@@ -77,7 +77,6 @@ eng::Vec2 SpiderPilot::WayOut(eng::Vec2 at, const std::vector<Leap>& leaps, cons
 
 void SpiderPilot::Remember(const Player& player, int64_t frame) {
     steps_[size_t(frame) % kHistory] = {player.pos, player.velocity};
-    lastFrame_ = frame;
 }
 
 SpiderPilot::Step SpiderPilot::StepsBack(int64_t frame, int64_t back) const {

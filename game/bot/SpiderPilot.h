@@ -93,7 +93,6 @@ private:
 
     std::vector<Seen> seen_;
     std::array<Step, kHistory> steps_{};
-    int64_t lastFrame_ = -1;
     eng::Vec2 way_;
     const Room* room_ = nullptr;
     std::vector<const Table*> emptied_;
