@@ -5,9 +5,12 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/time/Random.h"
 #include "game/monsters/MonsterInRoom.h"
 #include "game/monsters/MonsterStateMachine.h"
 #include "game/monsters/MonsterTemplate.h"
+#include "game/monsters/bendy/AttackState_Bendy.h"
+#include "game/monsters/bendy/Bendy.h"
 #include "game/monsters/spider/AttackState_Spider.h"
 #include "game/monsters/spider/ChaseState_Spider.h"
 #include "game/monsters/spider/Spider.h"
@@ -102,6 +105,67 @@ TEST_F(SpiderHunt, ABiteHurtsOnceAndTheSpiderIsGoneEvenWhenTheCharacterIsDown) {
         EXPECT_FLOAT_EQ(health - player->currentHealth(), c.healthLost);
         game.Step(2);
         EXPECT_FLOAT_EQ(health - player->currentHealth(), c.healthLost) << "once";
+    }
+}
+
+// A spider's bite and another monster's kill with no frame between them: one death, to whichever came first.
+TEST_F(SpiderHunt, ABiteAndAKillInOneFrameCountOneDeath) {
+    struct Case {
+        const char* what;
+        bool biteFirst;
+        float health;
+        EMonster killer;
+    } cases[] = {
+        {"the kill, then a bite", false, 100, EMonster::Bendy},
+        {"a killing bite, then the kill", true, 25, EMonster::Spider},
+        {"a bite, then the kill", true, 100, EMonster::Bendy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The same run each time, drawing from the same numbers, so the pounce takes the same frames:
+        // counted once, then stopped one short.
+        eng::Random numbers(7);
+        eng::Random::Scope useNumbers(numbers);
+        Bendy* bendy = nullptr;
+        const auto prepare = [&] {
+            numbers.Seed(7);
+            SetUp();
+            const eng::GameObject& prefab = game.runtime().assets().Prefab("prefabs/monsters/bendy");
+            bendy = game.runtime().Instantiate(prefab).GetComponent<Bendy>();
+            bendy->Init(room);
+            bendy->SetPos(player->pos + eng::Vec2{3, 0});
+            game.Step();
+            if (c.health < player->currentHealth())
+                player->GetHit(player->currentHealth() - c.health, 1, EMonster::None);
+            game.Step(30);
+            spider->SetPos(player->pos + eng::Vec2{-1, 0});
+            player->velocity = {};
+            machine().ChangeState(machine().chaseState());
+            machine().ChangeState(machine().attackState());
+        };
+        // The statue strikes at once: its own clip is not left to play out beforehand.
+        const auto kill = [&] {
+            bendy->stateMachine->ChangeState(bendy->stateMachine->attackState());
+            static_cast<AttackState_Bendy*>(bendy->stateMachine->attackState())->HandleEvent("hit");
+        };
+        prepare();
+        int frames = 0;
+        while (frames < 60 && player->currentHealth() == c.health)
+            game.Step(), ++frames;
+        ASSERT_LT(frames, 60) << "the spider bites";
+        prepare();
+        game.Step(frames - 1);
+        ASSERT_EQ(player->currentHealth(), c.health) << "one frame short of the bite";
+        if (c.biteFirst) {
+            game.Step();
+            kill();
+        } else {
+            kill();
+            game.Step();
+        }
+        game.Step(5);
+        EXPECT_EQ(player->deaths, 1);
+        EXPECT_EQ(player->killedBy, c.killer);
     }
 }
 
