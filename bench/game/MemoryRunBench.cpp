@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/EngineSystems.h"
 #include "engine/core/Log.h"
@@ -103,7 +103,8 @@ static void BM_HundredRoomRun(benchmark::State& state) {
     double first = 0, peak = 0, last = 0;
     for (auto _ : state) {
         for (size_t i = gamePlay.instantiatedRooms.size(); i < rooms; ++i) {
-            eng::GameObject& copy = game.runtime().Instantiate(*templates[i % templates.size()], &gamePlay.gameObject());
+            eng::GameObject& copy =
+                game.runtime().Instantiate(*templates[i % templates.size()], &gamePlay.gameObject());
             Room* room = copy.GetComponent<Room>();
             room->SetData(int32_t(i), 0);
             room->Disable();
@@ -120,7 +121,8 @@ static void BM_HundredRoomRun(benchmark::State& state) {
             if (print) {
                 const eng::TextureCache& textures = game.render().textures();
                 const eng::TextureAtlas* atlas = textures.atlas();
-                std::fprintf(stderr, "room %3zu  resident %6.1f MB  textures %5.1f MiB (%zu, spare %4.1f)  atlas pages %d\n",
+                std::fprintf(stderr,
+                             "room %3zu  resident %6.1f MB  textures %5.1f MiB (%zu, spare %4.1f)  atlas pages %d\n",
                              room + 1, last, double(textures.BytesUsed()) / (1 << 20), textures.Count(),
                              double(textures.SpareBytes()) / (1 << 20), atlas ? atlas->PageCount() : 0);
             }

@@ -11,7 +11,7 @@ class AssetLibrary;
 
 // How much memory the art may take, from settings/render.json:
 //   { "textureBudgetMiB": 48, "spareTextureBudgetMiB": 12,
-//     "atlasPageSide": 1024, "atlasPages": 4 }
+//     "atlasPageSide": 1536, "atlasPages": 2 }
 // The texture budget bounds every SVG raster together; the spare budget is
 // the part that textures no renderer holds (a room switched off) may keep,
 // so stepping back a room does not rasterise it again. A missing file keeps

@@ -19,8 +19,8 @@ namespace eng {
 // keeps a texture of its own.
 class TextureAtlas {
 public:
-    static constexpr int kDefaultPageSide = 1024;
-    static constexpr int kDefaultMaxPages = 4;
+    static constexpr int kDefaultPageSide = 1536;
+    static constexpr int kDefaultMaxPages = 2;
     // Art larger than this on either side keeps a texture of its own.
     static constexpr int kMaxSide = 192;
 

@@ -106,8 +106,8 @@ TEST_F(SwitchedOffArt, TheSpareBudgetKeepsTheRoomsLeftLastAndTheWholeBudgetHolds
     // Room for the spare art of rooms 3 and 4, no more.
     RenderSettings settings;
     settings.spareTextureBudgetBytes = BytesOfRoom(3) + BytesOfRoom(4);
-    settings.textureBudgetBytes = BytesOfRoom(0) + BytesOfRoom(1) + BytesOfRoom(2) + BytesOfRoom(3) +
-                                  BytesOfRoom(4) + BytesOfRoom(5);
+    settings.textureBudgetBytes =
+        BytesOfRoom(0) + BytesOfRoom(1) + BytesOfRoom(2) + BytesOfRoom(3) + BytesOfRoom(4) + BytesOfRoom(5);
     renderSystem.Configure(settings);
     Frame();
     ASSERT_EQ(textures().Count(), size_t(kRooms));
@@ -156,12 +156,12 @@ TEST(RenderSettings, ReadsTheBudgetsAndKeepsTheDefaultForWhatIsWrong) {
     };
     const RenderSettings defaults;
     const Case cases[] = {
-        {R"({"textureBudgetMiB": 40, "spareTextureBudgetMiB": 8, "atlasPages": 2})", size_t(40) << 20,
-         size_t(8) << 20, 2},
+        {R"({"textureBudgetMiB": 40, "spareTextureBudgetMiB": 8, "atlasPages": 2})", size_t(40) << 20, size_t(8) << 20,
+         2},
         {R"({"textureBudgetMiB": "lots", "spareTextureBudgetMiB": 8})", defaults.textureBudgetBytes, size_t(8) << 20,
          defaults.atlasPages},
-        {R"({"textureBudgetMiB": 0, "atlasPages": -1})", defaults.textureBudgetBytes,
-         defaults.spareTextureBudgetBytes, defaults.atlasPages},
+        {R"({"textureBudgetMiB": 0, "atlasPages": -1})", defaults.textureBudgetBytes, defaults.spareTextureBudgetBytes,
+         defaults.atlasPages},
         {R"([48, 12])", defaults.textureBudgetBytes, defaults.spareTextureBudgetBytes, defaults.atlasPages},
         {R"({"textureBudgetMiB": 4)", defaults.textureBudgetBytes, defaults.spareTextureBudgetBytes,
          defaults.atlasPages},
