@@ -148,6 +148,8 @@ const Texture* TextureCache::Find(std::string_view path, int pixelW, int pixelH)
 
 const Texture* TextureCache::FromSlot(TextureSlot& slot, std::string_view path, int pixelW, int pixelH) {
     if (!slot.handle_ || slot.pixelW_ != pixelW || slot.pixelH_ != pixelH || slot.path_ != path) return nullptr;
+    // A handle from another cache (a render stage made again) names nothing here.
+    if (slot.released_.owner_before(released_) || released_.owner_before(slot.released_)) return nullptr;
     return store_.Get(slot.handle_, backend_.FrameIndex());
 }
 

@@ -145,6 +145,17 @@ TEST(TextureSlot, ARendererLooksItsTextureUpAgainOnceTheCacheDroppedIt) {
     EXPECT_EQ(cache.GetSvg(slot, square, 200, 200)->width, TextureCache::QuantiseSize(200))
         << "a new size is a new texture";
     EXPECT_EQ(cache.Count(), 2u);
+
+    // A render stage made again: its store numbers its textures afresh, and
+    // the slot's handle from the first must not name one of them.
+    TextureCache other(backend);
+    TextureSlot elsewhere;
+    backend.BeginFrame({});
+    ASSERT_NE(other.GetSvg(elsewhere, square, 300, 300), nullptr);
+    TextureSlot fromFirst;
+    TextureCache firstMade(backend);
+    ASSERT_NE(firstMade.GetSvg(fromFirst, square, 64, 64), nullptr);
+    EXPECT_EQ(other.Find(fromFirst, square, 64, 64), nullptr) << "not made by this cache";
 }
 
 TEST(RenderSettings, ReadsTheBudgetsAndKeepsTheDefaultForWhatIsWrong) {
