@@ -50,4 +50,6 @@ printf 'offscreen %s frames: frameMs p50 %.1f p99 %.1f max %.1f; drawCalls max %
     "$(json "$WORK/o.json" 'd["frameMs"]["max"]')" "$(json "$WORK/o.json" 'd["drawCalls"]["max"]')" \
     "$(($(cat "$WORK/rss") / 1024))"
 
+tools/memory_run.sh | tail -1
+
 tools/startup_ratio.sh 5 | tail -3

@@ -106,8 +106,14 @@ void SkeletonAnimation::BuildDrawList(std::vector<SpriteDraw>& out) {
 void SkeletonAnimation::Draw(RenderContext& context) {
     BuildDrawList(draws_);
     ApplyMaskAndGroup(draws_);
-    for (const SpriteDraw& draw : draws_)
-        context.queue.Submit(draw);
+    // One kept texture per place in the draw list: the same attachments come
+    // in the same order frame after frame, and a slot that sees another file
+    // or size looks it up again.
+    if (textures_.size() < draws_.size()) textures_.resize(draws_.size());
+    for (size_t i = 0; i < draws_.size(); ++i) {
+        draws_[i].slot = &textures_[i];
+        context.queue.Submit(draws_[i]);
+    }
 }
 
 std::optional<Vec2> SkeletonAnimation::BoneWorldPosition(std::string_view bone) {

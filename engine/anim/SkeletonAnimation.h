@@ -9,6 +9,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonLoader.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureSlot.h"
 
 namespace eng {
 
@@ -51,6 +52,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Draw(RenderContext& context) override;
+    void ReleaseTextures() override {
+        for (TextureSlot& texture : textures_)
+            texture.Release();
+    }
 
     // Track 0; see AnimationState for what the handle offers.
     std::shared_ptr<TrackEntry> SetAnimation(std::string_view name, bool loop);
@@ -80,6 +85,7 @@ private:
     const SkeletonData* builtFrom_ = nullptr;
     bool poseDirty_ = true;
     std::vector<SpriteDraw> draws_;  // kept between frames
+    std::vector<TextureSlot> textures_;
 };
 
 }  // namespace eng

@@ -224,7 +224,7 @@ void ParticleSystem::Draw(RenderContext& context) {
     const float widest = e.LargestSize() * std::max(scale.x, scale.y) * context.camera.PixelsPerUnit();
     const int pixelW = std::max(1, int(std::ceil(widest)));
     const int pixelH = std::max(1, int(std::ceil(widest * aspect)));
-    base.tex = context.svgCache.GetSvg(e.sprite.filePath, pixelW, pixelH);
+    base.tex = context.svgCache.GetSvg(texture_, e.sprite.filePath, pixelW, pixelH);
     if (!base.tex) base.svgPath = e.sprite.filePath;
 
     const float turn = local ? place.rotation : 0;

@@ -5,6 +5,7 @@
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureSlot.h"
 #include "engine/scene/AssetLibrary.h"
 
 namespace eng {
@@ -36,6 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Draw(RenderContext& context) override;
+    void ReleaseTextures() override { texture_.Release(); }
 
     // Starts a cycle (after the start delay; a prewarmed looping emitter
     // starts already full). Does nothing while already playing.
@@ -73,6 +75,7 @@ private:
     void Spawn(int count);
 
     std::vector<Particle> pool_;
+    TextureSlot texture_;
     const ParticleEmitter* pooledFor_ = nullptr;
     int alive_ = 0;
     bool playing_ = false;

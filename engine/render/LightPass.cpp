@@ -61,9 +61,19 @@ void LightPass::Draw(RenderBackend& backend, const CameraView& camera) {
     lit_ = true;
     if (!renderer) return;
 
+    const SDL_Color dark = ToSdlColor(Color{ambient->color.r, ambient->color.g, ambient->color.b, 1});
+    SDL_Surface* picture = backend.PictureSurface();
+    if (CanMultiplyInto(picture)) {
+        PaintLights(dark);
+        MultiplyInto(picture, dark);
+        batch_.vertices.clear();
+        batch_.indices.clear();
+        shapes_.clear();
+        return;
+    }
+    shapes_.clear();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, target_);
-    const SDL_Color dark = ToSdlColor(Color{ambient->color.r, ambient->color.g, ambient->color.b, 1});
     SDL_SetRenderDrawColor(renderer, dark.r, dark.g, dark.b, 255);
     SDL_RenderClear(renderer);
     if (!batch_.vertices.empty()) {
@@ -73,9 +83,7 @@ void LightPass::Draw(RenderBackend& backend, const CameraView& camera) {
         batch_.vertices.clear();
         batch_.indices.clear();
     }
-    const bool multiplied = MultiplyInto(renderer, backend.PictureSurface(), dark);
     SDL_SetRenderTarget(renderer, previous);
-    if (multiplied) return;
     // A plain copy, not geometry: the software renderer filters stretched
     // copies linearly but samples triangles nearest, which would show blocks.
     SDL_RenderCopy(renderer, target_, nullptr, nullptr);
@@ -106,6 +114,39 @@ Tap TapFor(int p, int n) {
     return {std::clamp(lo, 0, n - 1), std::clamp(lo + 1, 0, n - 1), kW[r]};
 }
 
+// Output pixels x0..x1 of a texel row, padded with one texel each side
+// (`padded` starts at texel firstTexel - 1), eight times their value.
+void StretchRow(const Uint8* padded, int firstTexel, int x0, int x1, uint16_t* out) {
+    int p = x0;
+    const auto one = [&](int pixel) {
+        // TapFor without its clamping: the padding stands for it.
+        static constexpr int kW[4] = {5, 7, 1, 3};
+        const int r = pixel & 3, lo = (pixel >> 2) - (r < 2 ? 1 : 0);
+        const Uint8* a = padded + size_t(lo - firstTexel + 1) * 4;
+        const unsigned wa = unsigned(8 - kW[r]), wb = unsigned(kW[r]);
+        for (int k = 0; k < 4; ++k)
+            out[k] = uint16_t(a[k] * wa + a[k + 4] * wb);
+        out += 4;
+    };
+    for (; p <= x1 && (p & 3) != 0; ++p)
+        one(p);
+    // Whole texels: the four pixels of texel i weigh i - 1, i and i + 1 by
+    // (3, 5), (1, 7), (7 to i, 1 to i + 1) and (5, 3).
+    for (; p + 3 <= x1; p += 4) {
+        const Uint8* a = padded + size_t((p >> 2) - firstTexel) * 4;
+        for (int k = 0; k < 4; ++k) {
+            const unsigned l = a[k], m = a[k + 4], r = a[k + 8];
+            out[k] = uint16_t(3 * l + 5 * m);
+            out[4 + k] = uint16_t(l + 7 * m);
+            out[8 + k] = uint16_t(7 * m + r);
+            out[12 + k] = uint16_t(5 * m + 3 * r);
+        }
+        out += 16;
+    }
+    for (; p <= x1; ++p)
+        one(p);
+}
+
 // Picture bytes times light bytes (255 keeps a byte as it is). Plain loops
 // over bytes, so the compiler makes them wide.
 void MultiplyBytes(Uint8* picture, const Uint8* light, size_t count) {
@@ -113,18 +154,104 @@ void MultiplyBytes(Uint8* picture, const Uint8* light, size_t count) {
         picture[k] = Uint8((unsigned(picture[k]) * light[k] + 255) >> 8);
 }
 
+// Picture bytes times the light between two stretched rows (weights in
+// eighths, values eight times the light). Every step stays within 16 bits,
+// and says so, so the compiler keeps it in 16-bit lanes.
+void MultiplyFiltered(Uint8* picture, const uint16_t* a, const uint16_t* b, uint16_t wa, uint16_t wb, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+        const uint16_t light = uint16_t(uint16_t(uint16_t(a[k] * wa) + uint16_t(b[k] * wb)) >> 6);
+        picture[k] = Uint8(uint16_t(uint16_t(picture[k] * light) + 255u) >> 8);
+    }
+}
+
 }  // namespace
 
-bool LightPass::MultiplyInto(SDL_Renderer* renderer, SDL_Surface* picture, SDL_Color ambient) {
-    if (!picture || picture->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    if (picture->w > targetSize_.x * kDownscale || picture->h > targetSize_.y * kDownscale) return false;
+bool LightPass::CanMultiplyInto(const SDL_Surface* picture) const {
+    return picture && picture->format->format == SDL_PIXELFORMAT_ARGB8888 && picture->w <= targetSize_.x * kDownscale &&
+           picture->h <= targetSize_.y * kDownscale;
+}
+
+SDL_Rect LightPass::LitRect() const {
     const bool lit = boundsMin_.x <= boundsMax_.x && boundsMin_.y <= boundsMax_.y;
-    const SDL_Rect read{boundsMin_.x, boundsMin_.y, lit ? boundsMax_.x - boundsMin_.x + 1 : 0,
-                        lit ? boundsMax_.y - boundsMin_.y + 1 : 0};
-    targetPixels_.resize(size_t(read.w) * size_t(read.h));
-    if (lit && SDL_RenderReadPixels(renderer, &read, SDL_PIXELFORMAT_ARGB8888, targetPixels_.data(),
-                                    read.w * int(sizeof(Uint32))) != 0)
-        return false;
+    return {boundsMin_.x, boundsMin_.y, lit ? boundsMax_.x - boundsMin_.x + 1 : 0,
+            lit ? boundsMax_.y - boundsMin_.y + 1 : 0};
+}
+
+void LightPass::PaintLights(SDL_Color ambient) {
+    const SDL_Rect region = LitRect();
+    targetPixels_.assign(size_t(region.w) * size_t(region.h),
+                         0xff000000u | Uint32(ambient.r) << 16 | Uint32(ambient.g) << 8 | Uint32(ambient.b));
+    for (const Shape& shape : shapes_)
+        PaintShape(shape, region);
+}
+
+namespace {
+
+// Adds the bytes of b to those of a, each stopping at 255 (four at once).
+Uint32 AddBytesSaturated(Uint32 a, Uint32 b) {
+    const Uint32 low = (a & 0x7f7f7f7fu) + (b & 0x7f7f7f7fu);
+    // Bit 7 of `low` is the carry into each byte's top bit; a carry out of it is two of three set.
+    const Uint32 carry = ((a & b) | ((a | b) & low)) & 0x80808080u;
+    const Uint32 sum = low ^ ((a ^ b) & 0x80808080u);
+    return sum | ((carry >> 7) * 0xffu);
+}
+
+}  // namespace
+
+void LightPass::PaintShape(const Shape& shape, const SDL_Rect& region) {
+    if (shape.halfSize.x <= 0 || shape.halfSize.y <= 0) return;
+    // What the light adds (packed as the buffer's bytes), by squared distance from its centre.
+    constexpr int kRings = 512;
+    std::array<Uint32, kRings + 1> add{};  // the last: outside the cone, nothing
+    const float falloff = float(shape.step) / float(kFalloffSteps);
+    for (int i = 0; i < kRings; ++i) {
+        const float b = Brightness(std::sqrt((float(i) + 0.5f) / float(kRings)), falloff);
+        const Uint32 level = Uint32(b * 255 + 0.5f);
+        add[size_t(i)] = ((shape.tint.r * level + 127) / 255) << 16 | ((shape.tint.g * level + 127) / 255) << 8 |
+                         ((shape.tint.b * level + 127) / 255);
+    }
+    const Vec2 c = shape.centre, half = shape.halfSize;
+    const float sx = std::cos(shape.startRad), sy = std::sin(shape.startRad);
+    const float ex = std::cos(shape.startRad + shape.spanRad), ey = std::sin(shape.startRad + shape.spanRad);
+    const bool cone = shape.cone, wide = shape.spanRad > kPi;
+    const int y0 = std::max(region.y, int(std::floor(c.y - half.y)));
+    const int y1 = std::min(region.y + region.h - 1, int(std::ceil(c.y + half.y)));
+    const float invX = 1 / half.x, invY = 1 / half.y;
+    for (int y = y0; y <= y1; ++y) {
+        const float dy = (float(y) + 0.5f - c.y) * invY;
+        const float dy2 = dy * dy;
+        if (dy2 >= 1) continue;
+        // The texels of this row whose centres the light's disc covers.
+        const float reach = half.x * std::sqrt(1 - dy2);
+        const int from = std::max(region.x, int(std::floor(c.x - reach - 0.5f)) + 1);
+        const int to = std::min(region.x + region.w - 1, int(std::ceil(c.x + reach - 0.5f)) - 1);
+        if (to < from) continue;
+        // The rings first, in a loop without branches the compiler makes wide; then the adds.
+        const int count = to - from + 1;
+        if (rings_.size() < size_t(count)) rings_.resize(size_t(count));
+        int* ring = rings_.data();
+        const float dx0 = (float(from) + 0.5f - c.x) * invX;
+        for (int i = 0; i < count; ++i) {
+            const float dx = dx0 + float(i) * invX;
+            ring[i] = std::min(kRings - 1, int((dx * dx + dy2) * float(kRings)));
+        }
+        if (cone) {
+            for (int i = 0; i < count; ++i) {
+                const float dx = dx0 + float(i) * invX;
+                // Inside the wedge from the start edge to the end edge (y down, angles turn clockwise).
+                const bool afterStart = sx * dy - sy * dx >= 0, beforeEnd = dx * ey - dy * ex >= 0;
+                if (wide ? !(afterStart || beforeEnd) : !(afterStart && beforeEnd)) ring[i] = kRings;
+            }
+        }
+        Uint32* row = &targetPixels_[size_t(y - region.y) * size_t(region.w) + size_t(from - region.x)];
+        for (int i = 0; i < count; ++i)
+            row[i] = AddBytesSaturated(row[i], add[size_t(ring[i])]);
+    }
+}
+
+void LightPass::MultiplyInto(SDL_Surface* picture, SDL_Color ambient) {
+    const SDL_Rect read = LitRect();
+    const bool lit = read.w > 0 && read.h > 0;
     // Output pixels whose taps all fall inside the read texels (at the
     // target's edges the taps are clamped, so the edge pixels qualify).
     const auto first = [](int texel) { return texel == 0 ? 0 : texel * kDownscale + 2; };
@@ -137,28 +264,19 @@ bool LightPass::MultiplyInto(SDL_Renderer* renderer, SDL_Surface* picture, SDL_C
               y1 = lit ? std::min(picture->h - 1, last(boundsMax_.y, targetSize_.y, picture->h)) : -1;
     const size_t litWidth = size_t(std::max(0, x1 - x0 + 1));
 
-    // Each read row stretched across, eight times its value per byte.
-    columnTaps_.resize(litWidth);
-    for (size_t i = 0; i < litWidth; ++i) {
-        const Tap t = TapFor(x0 + int(i), targetSize_.x);
-        columnTaps_[i] = {t.lo - read.x, t.hi - read.x, t.w};
-    }
+    // Each read row stretched across, eight times its value per byte. The
+    // row is padded with its edge texels, which is what the taps' clamping
+    // at the buffer's edges reads (elsewhere the lit pixels' taps stay inside).
     stretchedRows_.resize(size_t(read.h) * litWidth * 4);
+    paddedRow_.resize(size_t(read.w + 2) * 4);
     for (int j = 0; j < read.h; ++j) {
         const Uint8* texels = reinterpret_cast<const Uint8*>(&targetPixels_[size_t(j) * size_t(read.w)]);
-        uint16_t* out = &stretchedRows_[size_t(j) * litWidth * 4];
-        for (const ColumnTap& t : columnTaps_) {
-            const Uint8* a = texels + size_t(t.lo) * 4;
-            const Uint8* b = texels + size_t(t.hi) * 4;
-            const unsigned wa = unsigned(8 - t.w), wb = unsigned(t.w);
-            out[0] = uint16_t(a[0] * wa + b[0] * wb);
-            out[1] = uint16_t(a[1] * wa + b[1] * wb);
-            out[2] = uint16_t(a[2] * wa + b[2] * wb);
-            out[3] = uint16_t(a[3] * wa + b[3] * wb);
-            out += 4;
-        }
+        Uint8* padded = paddedRow_.data();
+        std::copy(texels, texels + 4, padded);
+        std::copy(texels, texels + size_t(read.w) * 4, padded + 4);
+        std::copy(texels + size_t(read.w - 1) * 4, texels + size_t(read.w) * 4, padded + size_t(read.w + 1) * 4);
+        StretchRow(padded, read.x, x0, x1, &stretchedRows_[size_t(j) * litWidth * 4]);
     }
-    lightRow_.resize(litWidth * 4);
     darkRow_.resize(size_t(picture->w) * 4);
     for (size_t k = 0; k < darkRow_.size(); k += 4) {
         // ARGB8888 in memory order.
@@ -180,15 +298,11 @@ bool LightPass::MultiplyInto(SDL_Renderer* renderer, SDL_Surface* picture, SDL_C
         const uint16_t* a = &stretchedRows_[size_t(t.lo - read.y) * litWidth * 4];
         const uint16_t* b = &stretchedRows_[size_t(t.hi - read.y) * litWidth * 4];
         const unsigned wa = unsigned(8 - t.w), wb = unsigned(t.w);
-        Uint8* light = lightRow_.data();
-        for (size_t k = 0; k < litWidth * 4; ++k)
-            light[k] = Uint8((a[k] * wa + b[k] * wb) >> 6);
         MultiplyBytes(row, dark, size_t(x0) * 4);
-        MultiplyBytes(row + size_t(x0) * 4, light, litWidth * 4);
+        MultiplyFiltered(row + size_t(x0) * 4, a, b, uint16_t(wa), uint16_t(wb), litWidth * 4);
         MultiplyBytes(row + size_t(x1 + 1) * 4, dark, size_t(picture->w - x1 - 1) * 4);
     }
     if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
-    return true;
 }
 
 bool LightPass::IsOnScreen(const Light2D& light, const CameraView& camera) const {
@@ -209,6 +323,7 @@ void LightPass::AddLight(const Light2D& light, const CameraView& camera, Vec2 to
     const SDL_Color tint = Tint(light);
     if (!light.IsCone()) {
         AddPointQuad(batch_, step, centre, halfSize, tint);
+        shapes_.push_back(Shape{centre, halfSize, step, tint});
         return;
     }
     const Vec2 dir = light.Direction();
@@ -216,6 +331,7 @@ void LightPass::AddLight(const Light2D& light, const CameraView& camera, Vec2 to
     const float aimRad = -std::atan2(dir.y, dir.x);
     const float spanRad = light.coneAngle * kDegToRad;
     AddConeFan(batch_, step, centre, halfSize, aimRad - spanRad / 2, spanRad, tint);
+    shapes_.push_back(Shape{centre, halfSize, step, tint, true, aimRad - spanRad / 2, spanRad});
 }
 
 SDL_FPoint LightPass::GradientUv(int step, float u, float v) {

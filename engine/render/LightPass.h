@@ -16,15 +16,18 @@ class Light2D;
 // between the world and the interface, and only while an AmbientLight is
 // active; otherwise the picture is left exactly as it was.
 //
-// The lights are summed (additive) into a small target, a quarter of the
-// output each way, cleared to the ambient colour; that target is then
+// The lights are summed (additive) into a small buffer, a quarter of the
+// output each way, starting from the ambient colour; that buffer is then
 // stretched with linear filtering over the viewport and multiplied into the
-// picture. Where the picture is in memory (the software renderer) the
-// multiply is done here: filtered only inside the lights' bounds, a plain
-// multiply by the ambient colour elsewhere, about a third of what SDL's
-// filtered, blended stretch costs. Each light is a quad (a triangle fan for a cone) of a radial
-// gradient made in code, one gradient per falloff step, side by side on one
-// texture, so all lights go out as one draw call. Headless, it only counts the lights.
+// picture. Each light is a radial gradient, one per falloff step, cut to its
+// cone. Where the picture is in memory (the software renderer) all of it is
+// done here on the CPU: the lights are painted into the buffer over their
+// bounds only, and the multiply is filtered only inside those bounds, a
+// plain multiply by the ambient colour elsewhere. On a window (GPU) each
+// light is a quad (a triangle fan for a cone) of gradients made in code, side
+// by side on one texture, so all lights go out as one draw call into a
+// target texture, which SDL then stretches over the picture. Headless, it
+// only counts the lights.
 class LightPass {
 public:
     static constexpr int kDownscale = 4;
@@ -52,6 +55,15 @@ private:
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
+    // A light in buffer texels, for painting on the CPU.
+    struct Shape {
+        Vec2 centre;
+        Vec2 halfSize;
+        int step = 0;
+        SDL_Color tint{};
+        bool cone = false;
+        float startRad = 0, spanRad = 0;
+    };
 
     bool IsOnScreen(const Light2D& light, const CameraView& camera) const;
     void AddLight(const Light2D& light, const CameraView& camera, Vec2 toTarget);
@@ -62,9 +74,15 @@ private:
                            SDL_Color tint);
     bool PrepareTarget(SDL_Renderer* renderer, Vec2Int viewport);
     void GrowBounds(Vec2 centre, Vec2 halfSize);
-    // Multiplies the target, stretched, into a picture in memory; false if
-    // the picture is not one this can write (then SDL composites).
-    bool MultiplyInto(SDL_Renderer* renderer, SDL_Surface* picture, SDL_Color ambient);
+    // Whether the picture is one MultiplyInto can write.
+    bool CanMultiplyInto(const SDL_Surface* picture) const;
+    // The lights' bounds of the buffer, in texels (w or h 0 when nothing is lit).
+    SDL_Rect LitRect() const;
+    // Fills targetPixels_ over LitRect with the ambient colour and adds every light.
+    void PaintLights(SDL_Color ambient);
+    void PaintShape(const Shape& shape, const SDL_Rect& region);
+    // Multiplies the buffer (targetPixels_ over LitRect), stretched, into the picture.
+    void MultiplyInto(SDL_Surface* picture, SDL_Color ambient);
     SDL_Texture* Gradients(SDL_Renderer* renderer);
     void ReleaseTextures();
 
@@ -73,15 +91,13 @@ private:
     Vec2Int targetSize_;
     SDL_Texture* gradients_ = nullptr;
     Batch batch_;
+    std::vector<Shape> shapes_;
     // The lights' bounds this frame, in target pixels (empty when min > max).
     Vec2Int boundsMin_, boundsMax_;
     std::vector<Uint32> targetPixels_;
-    struct ColumnTap {
-        int lo, hi, w;
-    };
-    std::vector<ColumnTap> columnTaps_;
+    std::vector<Uint8> paddedRow_;
+    std::vector<int> rings_;
     std::vector<uint16_t> stretchedRows_;
-    std::vector<Uint8> lightRow_;
     std::vector<Uint8> darkRow_;
     bool lit_ = false;
     int lightCount_ = 0;

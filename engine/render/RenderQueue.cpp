@@ -86,6 +86,7 @@ RenderQueue::Item RenderQueue::MakeItem(const Draw& draw, Kind kind) {
     if (kind == Kind::Texture && !draw.tex) item.kind = Kind::Svg;
     item.tex = draw.tex;
     item.svgPath = draw.svgPath;
+    item.slot = draw.slot;
     item.position = draw.position;
     item.size = draw.size;
     item.pivot = draw.pivot;
@@ -195,7 +196,7 @@ void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, 
         const Texture* texture = nullptr;
         if (item.kind == Kind::Svg && svgCache_ && !item.svgPath.empty()) {
             const int w = PixelsFor(pixelSize.x), h = PixelsFor(pixelSize.y);
-            texture = svgCache_->Find(item.svgPath, w, h);
+            texture = item.slot ? svgCache_->Find(*item.slot, item.svgPath, w, h) : svgCache_->Find(item.svgPath, w, h);
             if (!texture && !gathered) {
                 // The first missing art of this pass: have it and the rest made together.
                 gathered = true;
@@ -203,7 +204,9 @@ void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, 
                 if (inWorld) WantFrom(screen_, 0, false, camera);
                 svgCache_->MakeWanted();
             }
-            if (!texture) texture = svgCache_->GetSvg(item.svgPath, w, h);
+            if (!texture)
+                texture = item.slot ? svgCache_->GetSvg(*item.slot, item.svgPath, w, h)
+                                    : svgCache_->GetSvg(item.svgPath, w, h);
         } else {
             texture = Resolve(item, pixelSize);
         }

@@ -21,6 +21,8 @@ struct SpriteDraw {
     // Used when tex is null: the cache rasterises the file at the size the
     // quad has on screen. The text must stay alive until Flush.
     std::string_view svgPath;
+    // The renderer's own record of that texture, if it keeps one (alive until Flush).
+    TextureSlot* slot = nullptr;
     Vec2 position;
     Vec2 size{1, 1};
     Vec2 pivot{0.5f, 0.5f};  // 0,0 = bottom-left, 1,1 = top-right
@@ -43,6 +45,7 @@ struct SpriteDraw {
 struct ScreenDraw {
     const Texture* tex = nullptr;
     std::string_view svgPath;  // as for SpriteDraw, rasterised at `size`
+    TextureSlot* slot = nullptr;
     Vec2 position;
     Vec2 size;
     Vec2 pivot{0, 0};       // 0,0 = top-left, 1,1 = bottom-right
@@ -106,6 +109,7 @@ private:
         Kind kind = Kind::Texture;
         const Texture* tex = nullptr;
         std::string_view svgPath;
+        TextureSlot* slot = nullptr;
         Vec2 position, size, pivot;
         float rotationDeg = 0;
         bool flipX = false, flipY = false;

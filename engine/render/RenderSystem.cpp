@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
 
@@ -28,7 +29,14 @@ RenderSystem::~RenderSystem() {
     artWorker_->Pump();  // what is left lands in the cache's inbox and is freed with it
 }
 
-void RenderSystem::Run(Runtime&) {
+void RenderSystem::Configure(const RenderSettings& settings) {
+    svgCache_.SetBudgets(settings.textureBudgetBytes, settings.spareTextureBudgetBytes);
+    svgCache_.SetAtlasPages(settings.atlasPageSide, settings.atlasPages);
+    configured_ = true;
+}
+
+void RenderSystem::Run(Runtime& runtime) {
+    if (!configured_) Configure(RenderSettings::Load(runtime.assets()));
     Camera* camera = Camera::main();
     view_.viewport = backend_.OutputSize();
     Color clear{0, 0, 0, 1};
@@ -55,6 +63,7 @@ void RenderSystem::Run(Runtime&) {
     queue_.FlushWorld(backend_, view_);
     lights_.Draw(backend_, view_);
     queue_.FlushScreen(backend_, view_);
+    svgCache_.TrimReleased();
     if (!screenshotPath_.empty()) {
         screenshotWritten_ = backend_.SaveScreenshot(screenshotPath_, &screenshotError_);
         if (!screenshotWritten_) Log::Error("could not write the screenshot: " + screenshotError_);

@@ -15,6 +15,8 @@ namespace eng {
 
 // The render stage of the frame: every live renderer seen by the main camera,
 // sorted and drawn into the backend.
+struct RenderSettings;
+
 class RenderSystem : public FrameSystem {
 public:
     // Uploads of art rasterised ahead, per frame: spread so no frame makes many.
@@ -28,6 +30,9 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     void Run(Runtime& runtime) override;
+    // The texture budgets and atlas pages (read from the content at the first Run otherwise).
+    void Configure(const RenderSettings& settings);
+    TextureCache& textures() { return svgCache_; }
 
     // Asks for the picture of the coming frame to be written as a PNG.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
@@ -50,6 +55,7 @@ private:
     std::string screenshotPath_;
     std::string screenshotError_;
     bool screenshotWritten_ = false;
+    bool configured_ = false;
 };
 
 }  // namespace eng

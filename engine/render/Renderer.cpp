@@ -30,6 +30,7 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     if (LiveRegistry* live = liveRegistry()) live->Remove(this);
+    ReleaseTextures();
 }
 
 }  // namespace eng

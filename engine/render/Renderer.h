@@ -38,6 +38,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     virtual void Draw(RenderContext& context) = 0;
+    // Gives back the textures this renderer keeps, so a switched-off room's
+    // art can be released; they are looked up again when it draws next.
+    virtual void ReleaseTextures() {}
 
     // Stamps this renderer's mask interaction and enclosing sorting group
     // on its draws (their own layers and orders are left as they are).

@@ -11,6 +11,7 @@ void SpriteRenderer::Draw(RenderContext& context) {
     const Vec2 scale = transform().lossyScale();
     SpriteDraw draw;
     draw.svgPath = sprite.filePath;
+    draw.slot = &texture_;
     draw.position = transform().position().xy();
     draw.size = {base.x * std::fabs(scale.x), base.y * std::fabs(scale.y)};
     draw.pivot = pivot;

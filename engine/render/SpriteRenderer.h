@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureSlot.h"
 
 namespace eng {
 
@@ -24,6 +25,10 @@ public:
                                                                     });
 
     void Draw(RenderContext& context) override;
+    void ReleaseTextures() override { texture_.Release(); }
+
+private:
+    TextureSlot texture_;
 };
 
 }  // namespace eng

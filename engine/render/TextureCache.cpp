@@ -74,9 +74,16 @@ TextureCache::TextureCache(RenderBackend& backend, size_t budgetBytes) : backend
         if (info.max_texture_width > 0) maxSide_ = std::min(maxSide_, info.max_texture_width);
         if (info.max_texture_height > 0) maxSide_ = std::min(maxSide_, info.max_texture_height);
     }
+    SetAtlasPages(TextureAtlas::kDefaultPageSide, TextureAtlas::kDefaultMaxPages);
+}
+
+void TextureCache::SetAtlasPages(int pageSide, int maxPages) {
+    if (atlas_ && atlas_->PageCount() > 0) return;
+    store_.SetAtlas(nullptr);
+    atlas_.reset();
     // A renderer that cannot hold a page draws every raster from a texture of its own.
-    if (backend.Sdl() && maxSide_ >= TextureAtlas::kPageSide) {
-        atlas_ = std::make_unique<TextureAtlas>(backend.Sdl());
+    if (backend_.Sdl() && maxPages > 0 && maxSide_ >= pageSide) {
+        atlas_ = std::make_unique<TextureAtlas>(backend_.Sdl(), pageSide, maxPages);
         store_.SetAtlas(atlas_.get());
     }
 }
@@ -179,6 +186,44 @@ void TextureCache::Post(Executor& executor, const std::string& key, const std::s
 const Texture* TextureCache::Find(std::string_view path, int pixelW, int pixelH) {
     if (!KeyFor(path, pixelW, pixelH)) return nullptr;
     return store_.Find(key_, backend_.FrameIndex());
+}
+
+const Texture* TextureCache::FromSlot(TextureSlot& slot, std::string_view path, int pixelW, int pixelH) {
+    if (!slot.handle_ || slot.pixelW_ != pixelW || slot.pixelH_ != pixelH || slot.path_ != path) return nullptr;
+    // A handle from another cache (a render stage made again) names nothing here.
+    if (slot.released_.owner_before(released_) || released_.owner_before(slot.released_)) return nullptr;
+    return store_.Get(slot.handle_, backend_.FrameIndex());
+}
+
+void TextureCache::Keep(TextureSlot& slot, std::string_view path, int pixelW, int pixelH) {
+    // key_ is the key of the texture just found or made.
+    slot.handle_ = store_.HandleOf(key_);
+    if (!slot.handle_) return;
+    slot.released_ = released_;
+    if (slot.path_ != path) slot.path_.assign(path);
+    slot.pixelW_ = pixelW;
+    slot.pixelH_ = pixelH;
+}
+
+const Texture* TextureCache::Find(TextureSlot& slot, std::string_view path, int pixelW, int pixelH) {
+    if (const Texture* kept = FromSlot(slot, path, pixelW, pixelH)) return kept;
+    const Texture* found = Find(path, pixelW, pixelH);
+    if (found) Keep(slot, path, pixelW, pixelH);
+    return found;
+}
+
+const Texture* TextureCache::GetSvg(TextureSlot& slot, std::string_view path, int pixelW, int pixelH) {
+    if (const Texture* kept = FromSlot(slot, path, pixelW, pixelH)) return kept;
+    const Texture* made = GetSvg(path, pixelW, pixelH);
+    if (made) Keep(slot, path, pixelW, pixelH);
+    return made;
+}
+
+void TextureCache::TrimReleased() {
+    for (const TextureHandle handle : released_->handles)
+        store_.Spare(handle);
+    released_->handles.clear();
+    store_.TrimSpare(backend_.FrameIndex());
 }
 
 void TextureCache::Want(std::string_view path, int pixelW, int pixelH) {

@@ -9,6 +9,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SvgSize.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/render/TextureSlot.h"
 #include "engine/render/TextureStore.h"
 
 struct SDL_Surface;
@@ -79,6 +80,14 @@ public:
     const Texture* GetSvg(std::string_view path, int pixelW, int pixelH);
     // The texture if it is made already (never rasterises); nullptr otherwise.
     const Texture* Find(std::string_view path, int pixelW, int pixelH);
+    // Find and GetSvg for a renderer's slot: the slot's texture while it is
+    // made and the file and size are the same, else looked up, the slot
+    // then keeping the new handle.
+    const Texture* Find(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
+    const Texture* GetSvg(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
+    // Spares the textures renderers released since the last call, and gives
+    // up those not drawn this frame beyond the spare budget (after the frame's draws).
+    void TrimReleased();
 
     // The file's intrinsic size, read once per path (warns once on failure).
     const SvgDocumentInfo& SvgSize(std::string_view path);
@@ -88,9 +97,15 @@ public:
 
     size_t BytesUsed() const { return store_.BytesUsed(); }
     size_t Count() const { return store_.Count(); }
+    size_t SpareBytes() const { return store_.SpareBytes(); }
+    const TextureStore& store() const { return store_; }
     // Nullptr on the null backend.
     const TextureAtlas* atlas() const { return atlas_.get(); }
     void Clear() { store_.Clear(); }
+    // The whole budget and the part of it textures no renderer holds may keep.
+    void SetBudgets(size_t budgetBytes, size_t spareBudgetBytes) { store_.SetBudgets(budgetBytes, spareBudgetBytes); }
+    // Atlas page side and count; only before the first picture is placed.
+    void SetAtlasPages(int pageSide, int maxPages);
 
 private:
     struct Ready {
@@ -110,6 +125,9 @@ private:
     // size; false when there is nothing to draw.
     bool KeyFor(std::string_view path, int pixelW, int pixelH);
     const Texture* Rasterise(int rasterWidth);
+    // The slot's texture if it still stands for this file and size.
+    const Texture* FromSlot(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
+    void Keep(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
     // Rasterises on `executor`; the result lands in the inbox, pending until uploaded.
     void Post(Executor& executor, const std::string& key, const std::string& path, int rasterWidth);
     // Takes ownership of the surface; nullptr and a warning if it cannot be made a texture.
@@ -139,6 +157,7 @@ private:
     // (nothing posted) when it is small, or cannot be cut.
     bool PostBands(const Wanted& wanted, size_t& next);
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+    std::shared_ptr<ReleasedTextures> released_ = std::make_shared<ReleasedTextures>();
 };
 
 }  // namespace eng

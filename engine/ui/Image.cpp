@@ -29,6 +29,7 @@ void Image::Draw(RenderContext& context, const UiNode& node, int sortingLayer, i
     if (draw.color.a <= 0) return;
     if (sprite) {
         draw.svgPath = sprite.filePath;
+        draw.slot = &texture_;
         context.queue.Submit(draw);
     } else {
         context.queue.SubmitFill(draw);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureSlot.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -23,9 +24,14 @@ public:
 
     void Draw(RenderContext& context, const UiNode& node, int sortingLayer, int sortingOrder) override;
     bool Raycast(const UiNode& node, Vec2 screenPx) const override;
+    // Hidden: its texture may be given up, and is looked up again when it shows.
+    void OnDisable() override { texture_.Release(); }
 
     // The part of a rectangle the sprite covers.
     UiRect DrawnRect(const UiRect& rect, Vec2 pivot) const;
+
+private:
+    TextureSlot texture_;
 };
 
 }  // namespace eng

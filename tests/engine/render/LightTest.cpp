@@ -152,6 +152,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConeLight,
                                          ConeCase{"NotSideways", 0, 1, {-0.4f, 0}, {-1, 0.6f}}),
                          [](const testing::TestParamInfo<ConeCase>& info) { return info.param.name; });
 
+// A cone wider than a half turn lights all round but the wedge behind it.
+TEST_F(LitScene, AWideConeLeavesOnlyTheWedgeBehindItDark) {
+    AddDarkness();
+    Light2D& lamp = AddLight({-1, 0}, 2);
+    lamp.coneAngle = 270;
+    runtime.Step(1 / 60.0f);
+    for (const Vec2 lit : {Vec2{-0.4f, 0}, Vec2{-1, 0.6f}, Vec2{-1, -0.6f}, Vec2{-1.3f, 0.6f}}) {
+        const SDL_Point p = ToPixel(lit);
+        EXPECT_TRUE(IsLit(At(p.x, p.y))) << lit.x << "," << lit.y << ": " << Describe(At(p.x, p.y));
+    }
+    const SDL_Point behind = ToPixel({-1.8f, 0});
+    EXPECT_TRUE(IsAmbient(At(behind.x, behind.y))) << Describe(At(behind.x, behind.y));
+}
+
 TEST_F(LitScene, WithoutAnAmbientLightThePictureIsUnlit) {
     runtime.Step(1 / 60.0f);
     const std::vector<Uint8> before = Pixels(backend->Surface());

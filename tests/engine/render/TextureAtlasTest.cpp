@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstdlib>
 #include <memory>
 
@@ -81,32 +83,48 @@ TEST(TextureAtlas, SmallArtSharesAPageAndDrawsAsItsOwnTextureWould) {
     SDL_FreeSurface(raster);
 }
 
-// A page fills up and then refuses; once every picture on it is released
-// (the store evicted them) its space is used again.
-TEST(TextureAtlas, AFullAtlasRefusesUntilAPageIsReleased) {
+// Pages fill up and then refuse; a released cell is taken by the next
+// picture that fits in it, and a page whose pictures are all released gives
+// its pixels back until a picture needs a page again.
+TEST(TextureAtlas, AFullAtlasRefusesUntilAPictureIsReleased) {
     auto backend = Backend();
     ASSERT_NE(backend, nullptr);
-    TextureAtlas atlas(backend->Sdl());
+    const int pageSide = 512, maxPages = 2;
+    TextureAtlas atlas(backend->Sdl(), pageSide, maxPages);
     SDL_Surface* cell =
         SDL_CreateRGBSurfaceWithFormat(0, TextureAtlas::kMaxSide, TextureAtlas::kMaxSide, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(cell, nullptr);
-    const int perSide = TextureAtlas::kPageSide / (TextureAtlas::kMaxSide + 2);
+    const int perSide = pageSide / (TextureAtlas::kMaxSide + 2);
     const int perPage = perSide * perSide;
-    Texture placed;
-    for (int i = 0; i < perPage * TextureAtlas::kMaxPages; ++i)
-        ASSERT_TRUE(atlas.Place(cell, &placed)) << i;
-    EXPECT_EQ(atlas.PageCount(), TextureAtlas::kMaxPages);
-    EXPECT_FALSE(atlas.Place(cell, &placed)) << "full: the art keeps a texture of its own";
-    for (int i = 0; i < perPage - 1; ++i)
-        atlas.Release(0);
-    EXPECT_FALSE(atlas.Place(cell, &placed)) << "one picture on the first page is still drawn";
-    atlas.Release(0);
-    ASSERT_TRUE(atlas.Place(cell, &placed));
-    EXPECT_EQ(placed.atlasPage, 0);
-    EXPECT_FLOAT_EQ(placed.u0, 1.0f / TextureAtlas::kPageSide) << "from the top-left again, past the border";
+    std::vector<Texture> placed(size_t(perPage * maxPages));
+    for (Texture& p : placed)
+        ASSERT_TRUE(atlas.Place(cell, &p));
+    EXPECT_EQ(atlas.PageCount(), maxPages);
+    Texture more;
+    EXPECT_FALSE(atlas.Place(cell, &more)) << "full: the art keeps a texture of its own";
+
+    atlas.Release(placed[1]);
+    ASSERT_TRUE(atlas.Place(cell, &more)) << "the released cell is taken again";
+    EXPECT_EQ(more.atlasPage, placed[1].atlasPage);
+    EXPECT_FLOAT_EQ(more.u0, placed[1].u0);
+    EXPECT_FLOAT_EQ(more.v0, placed[1].v0);
+    placed[1] = more;
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    atlas.Release(placed[2]);
+    ASSERT_TRUE(atlas.Place(small, &more)) << "smaller art fits a larger cell";
+    EXPECT_EQ(more.cellW, placed[2].cellW) << "and gives the whole cell back later";
+    placed[2] = more;
+
+    for (int i = 0; i < perPage; ++i)
+        atlas.Release(placed[size_t(i)]);
+    EXPECT_EQ(atlas.PageCount(), maxPages - 1) << "an emptied page gives its pixels back";
+    ASSERT_TRUE(atlas.Place(cell, &more));
+    EXPECT_EQ(atlas.PageCount(), maxPages);
+    EXPECT_FLOAT_EQ(more.u0, 1.0f / float(pageSide)) << "a fresh page, from the top-left past the border";
     SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, TextureAtlas::kMaxSide + 1, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    EXPECT_FALSE(atlas.Place(big, &placed)) << "too large for a page's shelf";
+    EXPECT_FALSE(atlas.Place(big, &more)) << "too large for a page's shelf";
     SDL_FreeSurface(big);
+    SDL_FreeSurface(small);
     SDL_FreeSurface(cell);
 }
 

@@ -1,0 +1,49 @@
+#include "engine/render/RenderSettings.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/FieldIO.h"
+
+namespace eng {
+namespace {
+
+// The whole number under `key` within lo..hi, or nothing (with a warning if it is there but wrong).
+bool ReadWhole(const Json& j, const char* key, long lo, long hi, const std::string& file, long* out) {
+    const auto found = j.find(key);
+    if (found == j.end()) return false;
+    if (!found->is_number_integer() || found->get<long>() < lo || found->get<long>() > hi) {
+        Log::Warn(file + ": \"" + key + "\" should be a whole number from " + std::to_string(lo) + " to " +
+                  std::to_string(hi) + ", found " + found->dump() + " (the default is kept)");
+        return false;
+    }
+    *out = found->get<long>();
+    return true;
+}
+
+}  // namespace
+
+RenderSettings RenderSettings::Load(const AssetLibrary& assets) {
+    RenderSettings settings;
+    if (!assets.Exists(kAsset, ".json")) return settings;
+    const std::string file = assets.PathOf(kAsset, ".json");
+    Json j;
+    try {
+        j = assets.ReadJson(kAsset, ".json");
+    } catch (const LoadError& e) {
+        Log::Warn(std::string(e.what()) + ": the default texture budgets are kept");
+        return settings;
+    }
+    if (!j.is_object()) {
+        Log::Warn(file + ": expected an object of budgets, found " + JsonKind(j) + ": the defaults are kept");
+        return settings;
+    }
+    long value = 0;
+    if (ReadWhole(j, "textureBudgetMiB", 8, 1024, file, &value)) settings.textureBudgetBytes = size_t(value) << 20;
+    if (ReadWhole(j, "spareTextureBudgetMiB", 0, 1024, file, &value))
+        settings.spareTextureBudgetBytes = size_t(value) << 20;
+    if (ReadWhole(j, "atlasPageSide", 256, 4096, file, &value)) settings.atlasPageSide = int(value);
+    if (ReadWhole(j, "atlasPages", 0, 16, file, &value)) settings.atlasPages = int(value);
+    return settings;
+}
+
+}  // namespace eng
