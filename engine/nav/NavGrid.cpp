@@ -93,9 +93,20 @@ int NavGrid::EndCell(Vec2 world, Vec2& gridPoint) const {
     return nearest;
 }
 
+// Beyond its rectangle the grid knows no walls: moved onto the nearest edge
+// cell, a far end would make a path through whatever lies between.
+bool NavGrid::WithinReach(Vec2 world) const {
+    const Vec2 g = ToGrid(world);
+    const Vec2 reach = offGridReach / scannedCellSize_;
+    const float rx = std::isfinite(reach.x) ? std::fmax(reach.x, 0.0f) : 0.0f;
+    const float ry = std::isfinite(reach.y) ? std::fmax(reach.y, 0.0f) : 0.0f;
+    return g.x >= -rx && g.y >= -ry && g.x <= float(search_.width()) + rx && g.y <= float(search_.height()) + ry;
+}
+
 bool NavGrid::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& path) {
     path.clear();
     EnsureScanned();
+    if (!WithinReach(from) || !WithinReach(to)) return false;
     Vec2 start, goal;
     const int startCell = EndCell(from, start);
     const int goalCell = EndCell(to, goal);

@@ -22,11 +22,15 @@ public:
     // Fraction of a cell's side tested for obstacles: below 1, an obstacle
     // that only touches a cell's border leaves that cell free.
     float nodeSize = 0.9f;
+    // How far (world units, across and in depth) outside the grid a path
+    // end may lie and still be moved onto its nearest cell; farther, there
+    // is no path.
+    Vec2 offGridReach;
 
     static constexpr auto fields = std::tuple{
         Field{"center", &NavGrid::center},     Field{"cellCount", &NavGrid::cellCount},
         Field{"cellSize", &NavGrid::cellSize}, Field{"obstacleLayers", &NavGrid::obstacleLayers},
-        Field{"nodeSize", &NavGrid::nodeSize},
+        Field{"nodeSize", &NavGrid::nodeSize}, Field{"offGridReach", &NavGrid::offGridReach},
     };
 
     static constexpr int kMaxCellsPerSide = 1024;
@@ -44,9 +48,10 @@ public:
 
     // A straightened path from `from` to `to` into `path` (cleared first):
     // its first point is `from` and its last `to`, each replaced by the
-    // middle of the nearest walkable cell when it lies in an obstacle or off
-    // the grid; between them, the corners the way bends round. False, with
-    // `path` empty, when no way joins them. Does not allocate once `path`
+    // middle of the nearest walkable cell when it lies in an obstacle or
+    // just off the grid; between them, the corners the way bends round.
+    // False, with `path` empty, when no way joins them or an end lies
+    // farther than `offGridReach` outside the grid. Does not allocate once `path`
     // has held a path as long.
     bool FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& path);
 
@@ -61,6 +66,7 @@ private:
     void EnsureScanned();
     // The walkable cell for a path end, and the point the path uses for it.
     int EndCell(Vec2 world, Vec2& gridPoint) const;
+    bool WithinReach(Vec2 world) const;
     Vec2 CellCentre(int cell) const;
 
     GridAStar search_;

@@ -82,3 +82,14 @@ TEST_F(NavAgentMoves, NoWayLeavesItStandingAtTheEndOfNoPath) {
     EXPECT_EQ(agent.position(), map.start);
     EXPECT_EQ(agent.velocity(), (Vec2{}));
 }
+
+TEST_F(NavAgentMoves, AGoalBeyondTheGridLeavesItStandingWhereItWas) {
+    const Map map = Build({"S.....", "......"});
+    eng::NavAgent& agent = MakeAgent(map.start, 2);
+    ASSERT_TRUE(agent.RequestPath(agent.position(), map.start + Vec2{3, 0}));
+    EXPECT_FALSE(agent.RequestPath(agent.position(), map.start + Vec2{30, 0}))
+        << "the way to the far point is unknown, and the old path goes with it";
+    EXPECT_FALSE(agent.hasPath());
+    Frames(30);
+    EXPECT_EQ(agent.position(), map.start);
+}

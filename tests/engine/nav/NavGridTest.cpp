@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -97,8 +98,10 @@ TEST_F(NavGridPaths, AStartOrGoalInsideAnObstacleMovesToTheNearestFreeCell) {
         {"goal inside the block", {0.5f, 0.5f}, {3.3f, 2.2f}, {0.5f, 0.5f}, {3.5f, 3.5f}},
         {"start inside the block", {2.4f, 1.6f}, {6.5f, 0.5f}, {1.5f, 1.5f}, {6.5f, 0.5f}},
         {"both inside", {4.4f, 1.4f}, {2.6f, 2.6f}, {4.5f, 0.5f}, {2.5f, 3.5f}},
-        {"goal off the grid", {0.5f, 0.5f}, {30.2f, 0.7f}, {0.5f, 0.5f}, {6.5f, 0.5f}},
+        {"goal just off the grid", {0.5f, 0.5f}, {7.6f, 0.7f}, {0.5f, 0.5f}, {6.5f, 0.5f}},
+        {"start just below it", {3.2f, -0.8f}, {6.5f, 0.5f}, {3.5f, 0.5f}, {6.5f, 0.5f}},
     };
+    map.grid->offGridReach = {1, 1};
     for (const Case& c : cases) {
         std::vector<Vec2> path;
         ASSERT_TRUE(map.grid->FindPath(c.from, c.to, path)) << c.name;
@@ -140,4 +143,40 @@ TEST_F(NavGridPaths, RescanningFollowsMovedObstaclesAndANewCentre) {
     EXPECT_TRUE(map.grid->IsWalkable({100, 1.5f}));
     EXPECT_FALSE(map.grid->IsWalkable(map.start)) << "off the moved grid";
     EXPECT_EQ(map.grid->scannedCenter(), (Vec2{100, 1.5f}));
+}
+
+// Two rooms side by side whose walls the physics does not hold: the grid
+// over the left one is all its agents know, so an end in the right room
+// must not come onto its nearest edge cell and make a way through the wall.
+TEST_F(NavGridPaths, AnEndFartherOffTheGridThanItsReachGivesNoPath) {
+    const Map left = Build({"........", "S......G", "........"});
+    left.grid->offGridReach = {0.5f, 2};
+    const Vec2 inNextRoom{left.origin.x + 12, 1.5f};
+    struct Case {
+        const char* name;
+        Vec2 from, to;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {"goal in the next room", left.start, inNextRoom, false},
+        {"start in the next room", inNextRoom, left.goal, false},
+        {"both in the next room", inNextRoom, inNextRoom + Vec2{2, 0}, false},
+        {"goal 0.6 across the side", left.start, {8.6f, 1.5f}, false},
+        {"goal 0.4 across the side", left.start, {8.4f, 1.5f}, true},
+        {"goal 1.9 above the back", left.start, {4.5f, 4.9f}, true},
+        {"goal 2.1 below the front", left.start, {4.5f, -2.1f}, false},
+        {"a start that is no number", {std::nanf(""), 1.5f}, left.goal, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Vec2> path{{1, 1}};
+        EXPECT_EQ(left.grid->FindPath(c.from, c.to, path), c.found) << c.name << ": " << Describe(path);
+        EXPECT_EQ(path.empty(), !c.found) << c.name;
+        for (Vec2 p : path)
+            EXPECT_TRUE(p.x >= 0 && p.x <= 8 && p.y >= 0 && p.y <= 3) << c.name << ": " << Describe(path);
+    }
+
+    left.grid->offGridReach = {};
+    std::vector<Vec2> path;
+    EXPECT_FALSE(left.grid->FindPath(left.start, {8.1f, 1.5f}, path)) << "no reach by default";
+    EXPECT_TRUE(left.grid->FindPath(left.start, {8, 1.5f}, path)) << "its very edge is on it";
 }

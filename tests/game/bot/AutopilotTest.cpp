@@ -21,7 +21,7 @@ bool HasCabinet(const Room& room) {
 // Something hunts in the room: the bot hides, comes out before its breath is
 // gone (never hurt by it), and goes on once the room is quiet again.
 TEST(Autopilot, HidesFromAMonsterWithoutRunningOutOfBreathThenGoesOn) {
-    TestGame game(GAME_CONTENT_DIR, 4);
+    TestGame game(GAME_CONTENT_DIR, 5);
     ASSERT_TRUE(game.Start());
     Autopilot bot;
     game.runtime().AddSystem(eng::FrameStage::Input, &bot);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavAgent.h"
@@ -271,4 +273,29 @@ TEST_F(FigureHunt, ItsWayPastTheDeskBendsRoundTheDesksFoot) {
         EXPECT_FALSE(bounds.Contains(figure->position())) << "frame " << i;
     }
     EXPECT_LT((figure->position() - to).Length(), 0.3f);
+}
+
+// Made on its room's first frame, a Figure wanders while the character is
+// still in the room before, where the walkers' grid lies.
+TEST_F(FigureHunt, AFigureInTheNextRoomNeverWalksOutOfIt) {
+    g->CheckNextRoomSpawned(room->roomId);
+    Room* next = g->GetSpawnedRoom(*room, true);
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(g->currentRoom.get(), room);
+    const eng::Vec3 at = next->transform().position();
+    const eng::Vec2 rangeX = g->data().romRangeX;
+    figure->SetRoom(next);
+    figure->SetPos({at.x + 4, at.y - 3.8f});
+    g->RefreshNavGrid();
+    figure->WakeUp();
+    float leftmost = figure->position().x;
+    int wanders = 0;
+    for (int i = 0; i < 60 * 60; ++i) {
+        game.Step();
+        leftmost = std::min(leftmost, figure->position().x);
+        if (std::string(state()) == "WanderingState_Figure") ++wanders;
+    }
+    EXPECT_GT(wanders, 0) << "it went on wandering";
+    EXPECT_GE(leftmost, at.x + rangeX.x - 0.5f) << "its room's left wall is near " << at.x + rangeX.x;
+    EXPECT_EQ(figure->currentRoom(), next);
 }
