@@ -34,7 +34,7 @@ Runtime::~Runtime() {
     if (persistentScene_) DestroyAllRoots(*persistentScene_);
     scenes_.clear();
     persistentScene_.reset();
-    TreeVersion::Bump();
+    TreeVersion::Shrank();
     assets_.reset();
     storage_.reset();
     if (gCurrent == this) gCurrent = nullptr;
@@ -116,7 +116,7 @@ bool Runtime::LoadSceneNow(int buildIndex) {
     auto scene = std::make_unique<Scene>(path.substr(slash == std::string::npos ? 0 : slash + 1), buildIndex);
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
-    TreeVersion::Bump();
+    TreeVersion::Grew();
     activeScene_ = raw;
     std::vector<GameObject*> added;
     for (auto& root : roots)
@@ -131,7 +131,7 @@ void Runtime::UnloadNonPersistentScenes() {
     for (auto& scene : scenes_)
         DestroyAllRoots(*scene);
     scenes_.clear();
-    TreeVersion::Bump();
+    TreeVersion::Shrank();
     activeScene_ = nullptr;
 }
 
@@ -140,7 +140,7 @@ GameObject& Runtime::CreateObject(std::string name, GameObject* parent) {
     if (parent) return parent->AdoptChild(std::move(object));
     if (!activeScene_) {
         scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
-        TreeVersion::Bump();
+        TreeVersion::Grew();
         activeScene_ = scenes_.back().get();
     }
     GameObject& added = activeScene_->AddRoot(std::move(object));
@@ -153,7 +153,7 @@ GameObject& Runtime::Instantiate(const GameObject& original, GameObject* parent)
     if (parent) return parent->AdoptChild(std::move(copy));
     if (!activeScene_) {
         scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
-        TreeVersion::Bump();
+        TreeVersion::Grew();
         activeScene_ = scenes_.back().get();
     }
     GameObject& added = activeScene_->AddRoot(std::move(copy));
@@ -189,7 +189,7 @@ void Runtime::DestroyAllRoots(Scene& scene) {
     while (!scene.roots_.empty()) {
         std::unique_ptr<GameObject> root = std::move(scene.roots_.back());
         scene.roots_.pop_back();
-        TreeVersion::Bump();
+        TreeVersion::Shrank();
         if (root) DestroyNow(std::move(root), &scene);
     }
 }
@@ -203,7 +203,7 @@ void Runtime::DestroyNow(std::unique_ptr<GameObject> object, Scene* scene) {
     if (object->activeSelf_ && scene) object->PropagateActivation(false);
     NotifyDestroy(*object);
     object.reset();
-    TreeVersion::Bump();
+    TreeVersion::Shrank();
 }
 
 void Runtime::NotifyDestroy(GameObject& object) {
@@ -235,6 +235,7 @@ void Runtime::JoinFrame(Behaviour& behaviour) {
         std::lower_bound(frameBehaviours_.begin(), frameBehaviours_.end(), behaviour.wakeOrder_, WokeBefore);
     if (at != frameBehaviours_.end() && *at == &behaviour) return;
     frameBehaviours_.insert(at, &behaviour);
+    if (!behaviour.started_) ++unstartedInFrame_;
     ++frameBehavioursVersion_;
 }
 
@@ -243,6 +244,7 @@ void Runtime::LeaveFrame(Behaviour& behaviour) {
         std::lower_bound(frameBehaviours_.begin(), frameBehaviours_.end(), behaviour.wakeOrder_, WokeBefore);
     if (at == frameBehaviours_.end() || *at != &behaviour) return;
     frameBehaviours_.erase(at);
+    if (!behaviour.started_) --unstartedInFrame_;
     ++frameBehavioursVersion_;
 }
 
@@ -290,9 +292,11 @@ void Runtime::ForEachInFrame(Fn&& fn) {
 }
 
 void Runtime::CallStarts() {
-    ForEachInFrame([](Behaviour& b) {
+    if (unstartedInFrame_ == 0) return;  // the usual frame: nothing new to start
+    ForEachInFrame([this](Behaviour& b) {
         if (b.started_) return;
         b.started_ = true;
+        --unstartedInFrame_;
         b.Start();
     });
 }

@@ -83,9 +83,12 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         Found& found = FoundSlot(FoundKinds::Slot<T>(), includeInactive);
-        if (found.version != TreeVersion::Now()) {
+        const bool kept =
+            found.grown == TreeVersion::grown() && (!found.object || found.shrunk == TreeVersion::shrunk());
+        if (!kept) {
             found.object = SearchObjectOfType<T>(includeInactive);
-            found.version = TreeVersion::Now();
+            found.grown = TreeVersion::grown();
+            found.shrunk = TreeVersion::shrunk();
         }
         return static_cast<T*>(found.object);
     }
@@ -105,9 +108,10 @@ public:
     size_t frameBehaviourCount() const { return frameBehaviours_.size(); }
 
 private:
-    // The last answer of one search (kind and includeInactive), with the tree version it was found at.
+    // The last answer of one search (kind and includeInactive), with the tree counts it was found at.
     struct Found {
-        uint64_t version = 0;
+        uint64_t grown = 0;
+        uint64_t shrunk = 0;
         void* object = nullptr;
     };
     // Numbers the kinds searched for; only the numbering is shared between runtimes.
@@ -183,6 +187,7 @@ private:
     // stage of the frame visits, so switched-off rooms cost nothing.
     std::vector<Behaviour*> frameBehaviours_;
     uint64_t frameBehavioursVersion_ = 0;  // bumped on every change to that list
+    size_t unstartedInFrame_ = 0;          // how many of them still wait for their Start
     uint64_t nextWakeOrder_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<GameObject>> flushing_;  // the queue being destroyed

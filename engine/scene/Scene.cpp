@@ -20,7 +20,7 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
     added.parent_ = nullptr;
     added.AttachToScene(this);
     roots_.push_back(std::move(object));
-    TreeVersion::Bump();
+    TreeVersion::Grew();
     return added;
 }
 
@@ -29,7 +29,7 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> taken = std::move(*it);
     roots_.erase(it);
-    TreeVersion::Bump();
+    TreeVersion::Shrank();
     return taken;
 }
 

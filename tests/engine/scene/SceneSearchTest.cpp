@@ -102,6 +102,38 @@ TEST(SceneSearch, AKeptAnswerFollowsEveryChangeToTheTrees) {
     }
 }
 
+// An answer of none outlives removals, and gives way to anything that appears.
+TEST(SceneSearch, NoneFoundLastsUntilSomethingMayBeFound) {
+    RegisterSceneTestTypes();
+    ContentFolder content;
+    eng::Runtime runtime{{content.Root(), "", 1600, 740, true, 1}};
+    GameObject& hidden = runtime.CreateObject("hidden");
+    hidden.AddComponent<Recorder>();
+    hidden.SetActive(false);
+    GameObject& other = runtime.CreateObject("other");
+    GameObject& parent = runtime.CreateObject("parent");
+    parent.SetActive(false);
+    GameObject& child = runtime.CreateObject("child", &parent);
+    child.AddComponent<Recorder>();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"destroy an unrelated object", [&] { runtime.DestroyImmediate(&other); }},
+        {"hide what is hidden's parent already", [&] { child.SetActive(false); }},
+        {"show the child again under its hidden parent", [&] { child.SetActive(true); }},
+        {"move the child out to a root", [&] { child.SetParent(nullptr); }},
+        {"hide it again", [&] { child.SetActive(false); }},
+        {"show the first hidden one", [&] { hidden.SetActive(true); }},
+    };
+    EXPECT_EQ(runtime.FindObjectOfType<Recorder>(), nullptr);
+    for (const auto& [change, apply] : steps) {
+        SCOPED_TRACE(change);
+        apply();
+        for (const bool includeInactive : {false, true}) {
+            EXPECT_EQ(runtime.FindObjectOfType<Recorder>(includeInactive), WalkScenes(runtime, includeInactive));
+        }
+    }
+    EXPECT_EQ(runtime.FindObjectOfType<Recorder>(), hidden.GetComponent<Recorder>());
+}
+
 // The answers of one runtime never leak into another's.
 TEST(SceneSearch, EachRuntimeAnswersFromItsOwnTrees) {
     RegisterSceneTestTypes();
