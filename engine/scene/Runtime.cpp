@@ -1,6 +1,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 #include "engine/scene/AssetLibrary.h"
@@ -23,6 +24,7 @@ Runtime::Runtime(RuntimeConfig config)
     Random::SetCurrent(&random_);
     frameBehaviours_.reserve(1024);
     destroyQueue_.reserve(64);
+    flushing_.reserve(64);
 }
 
 Runtime::~Runtime() {
@@ -32,11 +34,23 @@ Runtime::~Runtime() {
     if (persistentScene_) DestroyAllRoots(*persistentScene_);
     scenes_.clear();
     persistentScene_.reset();
+    TreeVersion::Shrank();
     assets_.reset();
     storage_.reset();
     if (gCurrent == this) gCurrent = nullptr;
     if (&Time::Current() == &time_) Time::SetCurrent(nullptr);
     if (&Random::Current() == &random_) Random::SetCurrent(nullptr);
+}
+
+size_t Runtime::FoundKinds::Next() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+Runtime::Found& Runtime::FoundSlot(size_t slot, bool includeInactive) const {
+    const size_t at = slot * 2 + (includeInactive ? 1 : 0);
+    if (at >= found_.size()) found_.resize(at + 2);
+    return found_[at];
 }
 
 Storage& Runtime::storage() {
@@ -102,6 +116,7 @@ bool Runtime::LoadSceneNow(int buildIndex) {
     auto scene = std::make_unique<Scene>(path.substr(slash == std::string::npos ? 0 : slash + 1), buildIndex);
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
+    TreeVersion::Grew();
     activeScene_ = raw;
     std::vector<GameObject*> added;
     for (auto& root : roots)
@@ -116,6 +131,7 @@ void Runtime::UnloadNonPersistentScenes() {
     for (auto& scene : scenes_)
         DestroyAllRoots(*scene);
     scenes_.clear();
+    TreeVersion::Shrank();
     activeScene_ = nullptr;
 }
 
@@ -124,6 +140,7 @@ GameObject& Runtime::CreateObject(std::string name, GameObject* parent) {
     if (parent) return parent->AdoptChild(std::move(object));
     if (!activeScene_) {
         scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+        TreeVersion::Grew();
         activeScene_ = scenes_.back().get();
     }
     GameObject& added = activeScene_->AddRoot(std::move(object));
@@ -136,6 +153,7 @@ GameObject& Runtime::Instantiate(const GameObject& original, GameObject* parent)
     if (parent) return parent->AdoptChild(std::move(copy));
     if (!activeScene_) {
         scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+        TreeVersion::Grew();
         activeScene_ = scenes_.back().get();
     }
     GameObject& added = activeScene_->AddRoot(std::move(copy));
@@ -171,6 +189,7 @@ void Runtime::DestroyAllRoots(Scene& scene) {
     while (!scene.roots_.empty()) {
         std::unique_ptr<GameObject> root = std::move(scene.roots_.back());
         scene.roots_.pop_back();
+        TreeVersion::Shrank();
         if (root) DestroyNow(std::move(root), &scene);
     }
 }
@@ -184,6 +203,7 @@ void Runtime::DestroyNow(std::unique_ptr<GameObject> object, Scene* scene) {
     if (object->activeSelf_ && scene) object->PropagateActivation(false);
     NotifyDestroy(*object);
     object.reset();
+    TreeVersion::Shrank();
 }
 
 void Runtime::NotifyDestroy(GameObject& object) {
@@ -215,6 +235,7 @@ void Runtime::JoinFrame(Behaviour& behaviour) {
         std::lower_bound(frameBehaviours_.begin(), frameBehaviours_.end(), behaviour.wakeOrder_, WokeBefore);
     if (at != frameBehaviours_.end() && *at == &behaviour) return;
     frameBehaviours_.insert(at, &behaviour);
+    if (!behaviour.started_) ++unstartedInFrame_;
     ++frameBehavioursVersion_;
 }
 
@@ -223,6 +244,7 @@ void Runtime::LeaveFrame(Behaviour& behaviour) {
         std::lower_bound(frameBehaviours_.begin(), frameBehaviours_.end(), behaviour.wakeOrder_, WokeBefore);
     if (at == frameBehaviours_.end() || *at != &behaviour) return;
     frameBehaviours_.erase(at);
+    if (!behaviour.started_) --unstartedInFrame_;
     ++frameBehavioursVersion_;
 }
 
@@ -270,9 +292,11 @@ void Runtime::ForEachInFrame(Fn&& fn) {
 }
 
 void Runtime::CallStarts() {
-    ForEachInFrame([](Behaviour& b) {
+    if (unstartedInFrame_ == 0) return;  // the usual frame: nothing new to start
+    ForEachInFrame([this](Behaviour& b) {
         if (b.started_) return;
         b.started_ = true;
+        --unstartedInFrame_;
         b.Start();
     });
 }
@@ -315,15 +339,16 @@ void Runtime::Step(double realSeconds) {
 void Runtime::FlushDestroyed() {
     // A destruction may queue more (OnDestroy destroying others): loop until empty.
     while (!destroyQueue_.empty()) {
-        std::vector<Ref<GameObject>> queue;
-        queue.swap(destroyQueue_);
-        for (auto& ref : queue) {
+        // Two buffers that trade places, so a frame that destroys allocates nothing.
+        flushing_.swap(destroyQueue_);
+        for (auto& ref : flushing_) {
             GameObject* object = ref.get();
             if (!object) continue;  // went with an ancestor
             Scene* scene = object->scene_;
             std::unique_ptr<GameObject> owned = object->Detach();
             if (owned) DestroyNow(std::move(owned), scene);
         }
+        flushing_.clear();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/LiveRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeVersion.h"
 #include "engine/time/Random.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -76,12 +77,20 @@ public:
     void DestroyImmediate(GameObject* object);
     void DontDestroyOnLoad(GameObject& object);
 
+    // The first object of type T in tree order (loaded scenes, then the kept
+    // objects). The answer is kept until the scene trees change, so asking
+    // every frame costs a lookup, not a walk.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& scene : scenes_) {
-            if (T* t = FindInScene<T>(*scene, includeInactive)) return t;
+        Found& found = FoundSlot(FoundKinds::Slot<T>(), includeInactive);
+        const bool kept =
+            found.grown == TreeVersion::grown() && (!found.object || found.shrunk == TreeVersion::shrunk());
+        if (!kept) {
+            found.object = SearchObjectOfType<T>(includeInactive);
+            found.grown = TreeVersion::grown();
+            found.shrunk = TreeVersion::shrunk();
         }
-        return persistentScene_ ? FindInScene<T>(*persistentScene_, includeInactive) : nullptr;
+        return static_cast<T*>(found.object);
     }
 
     // One whole frame. realSeconds is ignored in fixed-step mode.
@@ -99,6 +108,33 @@ public:
     size_t frameBehaviourCount() const { return frameBehaviours_.size(); }
 
 private:
+    // The last answer of one search (kind and includeInactive), with the tree counts it was found at.
+    struct Found {
+        uint64_t grown = 0;
+        uint64_t shrunk = 0;
+        void* object = nullptr;
+    };
+    // Numbers the kinds searched for; only the numbering is shared between runtimes.
+    class FoundKinds {
+    public:
+        template <class T>
+        static size_t Slot() {
+            static const size_t slot = Next();
+            return slot;
+        }
+
+    private:
+        static size_t Next();
+    };
+    Found& FoundSlot(size_t slot, bool includeInactive) const;
+
+    template <class T>
+    T* SearchObjectOfType(bool includeInactive) const {
+        for (const auto& scene : scenes_) {
+            if (T* t = FindInScene<T>(*scene, includeInactive)) return t;
+        }
+        return persistentScene_ ? FindInScene<T>(*persistentScene_, includeInactive) : nullptr;
+    }
     template <class T>
     static T* FindInScene(const Scene& scene, bool includeInactive) {
         for (const auto& root : scene.roots()) {
@@ -151,9 +187,12 @@ private:
     // stage of the frame visits, so switched-off rooms cost nothing.
     std::vector<Behaviour*> frameBehaviours_;
     uint64_t frameBehavioursVersion_ = 0;  // bumped on every change to that list
+    size_t unstartedInFrame_ = 0;          // how many of them still wait for their Start
     uint64_t nextWakeOrder_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<GameObject>> flushing_;  // the queue being destroyed
     std::vector<FrameSystem*> systems_[size_t(FrameStage::Count)];
+    mutable std::vector<Found> found_;  // two a kind: active only, inactive included
 };
 
 // The switched-on components of one kind in the current runtime (none without one).

@@ -155,3 +155,72 @@ TEST(FrameBehaviours, KindListsBelongToTheirRuntime) {
     }
     EXPECT_EQ(runtime.live().Of<eng::Light2D>().size(), 1u);
 }
+
+namespace {
+
+// Counts its Starts and notes whether each Update came after one.
+class StartNoter : public eng::Behaviour {
+public:
+    int starts = 0;
+    int updatesBeforeStart = 0;
+    int updates = 0;
+    void Start() override { ++starts; }
+    void Update() override {
+        ++updates;
+        if (starts == 0) ++updatesBeforeStart;
+    }
+};
+
+}  // namespace
+
+// Frames with nothing new to start skip the search for one; whatever way a
+// behaviour comes in, it still gets its one Start before its first Update.
+TEST(FrameBehaviours, EveryBehaviourStartsOnceHoweverItComesIn) {
+    struct Case {
+        const char* what;
+        std::function<StartNoter&(Stage& t)> bring;  // after some steady frames
+    };
+    const Case cases[] = {
+        {"added to a live object",
+         [](Stage& t) -> StartNoter& { return t.runtime.CreateObject("n").AddComponent<StartNoter>(); }},
+        {"switched off and on before its first frame",
+         [](Stage& t) -> StartNoter& {
+             StartNoter& n = t.runtime.CreateObject("n").AddComponent<StartNoter>();
+             n.SetEnabled(false);
+             n.SetEnabled(true);
+             return n;
+         }},
+        {"hidden before its first frame, shown two frames later",
+         [](Stage& t) -> StartNoter& {
+             GameObject& object = t.runtime.CreateObject("n");
+             StartNoter& n = object.AddComponent<StartNoter>();
+             object.SetActive(false);
+             t.Frame();
+             t.Frame();
+             object.SetActive(true);
+             return n;
+         }},
+        {"woken inside a hidden parent, then shown",
+         [](Stage& t) -> StartNoter& {
+             GameObject& parent = t.runtime.CreateObject("p");
+             parent.SetActive(false);
+             StartNoter& n = t.runtime.CreateObject("n", &parent).AddComponent<StartNoter>();
+             parent.SetActive(true);
+             return n;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage t;
+        StartNoter& early = t.runtime.CreateObject("early").AddComponent<StartNoter>();
+        for (int i = 0; i < 3; ++i)
+            t.Frame();
+        StartNoter& late = c.bring(t);
+        for (int i = 0; i < 3; ++i)
+            t.Frame();
+        EXPECT_EQ(early.starts, 1);
+        EXPECT_EQ(late.starts, 1);
+        EXPECT_EQ(late.updatesBeforeStart, 0);
+        EXPECT_GE(late.updates, 1);
+    }
+}
