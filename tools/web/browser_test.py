@@ -256,22 +256,25 @@ def wait_for_state(browser, test, timeout, what):
 
 
 def play_to_the_end(browser, base, seed):
-    """The autopilot's run from the URL, ended once it is won (or lost for good): the final report, seconds."""
+    """The autopilot's run from the URL, ended by the game on the frame it is won: the final report, seconds.
+    A run that is not won within the budget is ended where it got to."""
     started = time.time()
-    browser.open(f"{base}?seed={seed}&autopilot&headless&frames={RUN_FRAME_CAP}")
+    browser.open(f"{base}?seed={seed}&autopilot&headless&endOnVictory&frames={RUN_FRAME_CAP}")
     browser.wait_for(lambda: browser.evaluate("typeof Module === 'object' && !!Module._rooms_report && "
                                               "!!window.roomsFirstFrameMs"), 60, f"seed {seed}: the game did not start")
     budget = RUN_SECONDS_BASE
-    while True:
-        report = live_report(browser)
-        if report.get("totalRooms"):
-            budget = RUN_SECONDS_BASE + RUN_SECONDS_PER_ROOM * report["totalRooms"]
-        if report.get("victory") or browser.evaluate("!!window.roomsRunFrames"):
-            break
+    while not browser.evaluate("!!window.roomsRunFrames"):
+        if budget == RUN_SECONDS_BASE:
+            try:
+                rooms = live_report(browser).get("totalRooms")
+            except AssertionError:
+                rooms = None  # the run ended as it was asked
+            if rooms:
+                budget = RUN_SECONDS_BASE + RUN_SECONDS_PER_ROOM * rooms
         if time.time() - started > budget:
+            browser.evaluate("window.roomsRunFrames || Module._rooms_quit()")
             break  # the final report below says how far it got
         browser.pump(1.0)
-    browser.evaluate("window.roomsRunFrames || Module._rooms_quit()")
     final = browser.wait_for(lambda: browser.evaluate("!!window.roomsRunFrames") and browser.report(last=True), 30,
                              f"seed {seed}: no report at the end of the run")
     return final, time.time() - started
@@ -324,8 +327,8 @@ def check_canvas_follows_the_page(browser, device):
 def check_pointer_walks(browser, base, seed):
     """On a phone-sized page of 3 device pixels per CSS pixel, a finger, then the mouse, taps play and drags
     the joystick right: the character walks right both ways. The mouse's page opens upright and is turned.
-    Also gives the first page's time to its first frame and its screenshot."""
-    failures, first_frame_ms, shot = [], 0, b""
+    Also gives the first page's time to its first room shown and its screenshot."""
+    failures, first_room_ms, shot = [], 0, b""
     for device in ("touch", "mouse"):
         turned = device == "mouse"
         hold_phone(browser, upright=turned)
@@ -333,7 +336,8 @@ def check_pointer_walks(browser, base, seed):
         browser.wait_for(lambda: browser.evaluate("window.roomsFirstFrameMs"), 60, "no first frame")
         if not turned:
             # The first room of a first start, drawn by WebGL on the phone's page, read at half its device pixels.
-            first_frame_ms = browser.evaluate("window.roomsFirstFrameMs")
+            first_room_ms = browser.wait_for(lambda: browser.evaluate("window.roomsFirstRoomMs"), 60,
+                                              "the first room was not shown")
             browser.pump(2.0)
             width, height, _ = PHONE
             clip = {"x": 0, "y": 0, "width": width, "height": height, "scale": 0.5}
@@ -385,7 +389,7 @@ def check_pointer_walks(browser, base, seed):
         print(f"{device}: play tapped and the joystick dragged right; the character walked {walked:.2f} units")
         if walked < 1.0:
             failures.append(f"{device}: the character did not walk right ({walked:.2f} units)")
-    return failures, first_frame_ms, shot
+    return failures, first_room_ms, shot
 
 
 def gzipped_size(path):
@@ -435,12 +439,12 @@ def main():
         browser.close()
         shutil.rmtree(profile, ignore_errors=True)
         browser = Browser(profile)
-        walks, first_frame_ms, shot = check_pointer_walks(browser, base, seeds[0])
+        walks, first_room_ms, shot = check_pointer_walks(browser, base, seeds[0])
         if options.shot:
             with open(options.shot, "wb") as f:
                 f.write(shot)
         colours, lit = picture_variety(shot)
-        print(f"first frame {first_frame_ms:.0f} ms after the page opened; the first room shows {colours} "
+        print(f"first room shown {first_room_ms:.0f} ms after the page opened; it shows {colours} "
               f"colours, {lit:.0%} of it lit")
         if colours < 12 or lit < 0.05:
             failures.append(f"the first room looks blank ({colours} colours, {lit:.0%} lit)")
@@ -457,7 +461,7 @@ def main():
     download = sum(gzipped_size(os.path.join(options.web_dir, f))
                    for f in ("index.html", "rooms.js", "rooms.wasm", "rooms.data"))
     print(f"figures: wasm {wasm / 1e6:.2f} MB gzipped, first download {download / 1e6:.2f} MB gzipped, "
-          f"first room after {first_frame_ms:.0f} ms")
+          f"first room after {first_room_ms:.0f} ms")
     for seed, frames, busy, frame_ms in frame_figures:
         print(f"figures: seed {seed}, {frames} fixed-step frames: {busy:.4f} ms a frame inside the frame callbacks; "
               f"frameMs mean {frame_ms.get('mean', 0):.4f} p50 {frame_ms.get('p50', 0):.4f} ms "
