@@ -6,7 +6,10 @@ protocol over a pipe (no packages beyond Python's own), and checks:
   - the autopilot plays a whole run to victory from the URL, and the report
     it prints to the console as one JSON line says so;
   - a reload keeps the coins that run saved (the browser's persistent storage);
-  - a screenshot of the first room is not blank.
+  - a screenshot of the first room is not blank;
+  - a finger and the mouse walk the character on a phone-sized page;
+  - without WebGL the game still starts (drawn on the processor) and the page
+    says so; a game that cannot start is reported on the page.
 It also prints the figures the README quotes (sizes, time to the first room,
 frame time). Exits 0 when every check passes.
 
@@ -392,6 +395,37 @@ def check_pointer_walks(browser, base, seed):
     return failures, first_room_ms, shot
 
 
+def check_start_without_webgl(browser, base, seed):
+    """A browser that gives no WebGL: the game still starts, draws on SDL's software renderer, and the page says
+    it may be slow. Asked for wrongly, the game does not start and the page says why."""
+    failures = []
+    browser.call("Page.addScriptToEvaluateOnNewDocument", session=True, source="""
+        const made = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, attributes) {
+          return /webgl/.test(kind) ? null : made.call(this, kind, attributes);
+        };""")
+    browser.open(f"{base}?seed={seed}")
+    try:
+        browser.wait_for(lambda: browser.evaluate("window.roomsFirstRoomMs"), 60, "no first room without WebGL")
+        notice = browser.evaluate("(() => { const n = document.getElementById('notice');"
+                                  " return n.classList.contains('hidden') ? '' : n.textContent; })()")
+        print(f"without WebGL: the first room was shown; the page says \"{notice}\"")
+        if "WebGL" not in notice:
+            failures.append("without WebGL the page did not say the game draws without it")
+    except AssertionError as e:
+        failures.append(str(e))
+    browser.open(f"{base}?size=huge")
+    try:
+        said = browser.wait_for(lambda: browser.evaluate("document.getElementById('failed').textContent"), 60,
+                                "a game that cannot start was not reported")
+        print(f"a bad start: the page says \"{said}\"")
+        if "could not start" not in said or "size" not in said:
+            failures.append(f"a bad start was reported as \"{said}\"")
+    except AssertionError as e:
+        failures.append(str(e))
+    return failures
+
+
 def gzipped_size(path):
     with open(path, "rb") as f:
         return len(gzip.compress(f.read(), 9))
@@ -452,6 +486,8 @@ def main():
         problems = [line for line in browser.console if line.startswith("exception") or "Aborted" in line]
         if problems:
             failures.append("the page reported errors: " + "; ".join(problems[:5]))
+        # Last: its page script stays on this tab.
+        failures += check_start_without_webgl(browser, base, seeds[0])
     finally:
         browser.close()
         server.shutdown()
