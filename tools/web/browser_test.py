@@ -262,6 +262,11 @@ def play_to_the_end(browser, base, seed):
     """The autopilot's run from the URL, ended by the game on the frame it is won: the final report, seconds.
     A run that is not won within the budget is ended where it got to."""
     started = time.time()
+    # Each run from a new profile, as a desktop run with an empty --data-dir: the coins and boosters an earlier
+    # run saved would change this one.
+    browser.open("about:blank")
+    browser.pump(0.2)
+    browser.call("Storage.clearDataForOrigin", session=True, origin=base.rsplit("/", 1)[0], storageTypes="indexeddb")
     browser.open(f"{base}?seed={seed}&autopilot&headless&endOnVictory&frames={RUN_FRAME_CAP}")
     browser.wait_for(lambda: browser.evaluate("typeof Module === 'object' && !!Module._rooms_report && "
                                               "!!window.roomsFirstFrameMs"), 60, f"seed {seed}: the game did not start")
@@ -501,7 +506,8 @@ def main():
     for seed, frames, busy, frame_ms in frame_figures:
         print(f"figures: seed {seed}, {frames} fixed-step frames: {busy:.4f} ms a frame inside the frame callbacks; "
               f"frameMs mean {frame_ms.get('mean', 0):.4f} p50 {frame_ms.get('p50', 0):.4f} ms "
-              f"(compare: rooms --headless --autopilot --seed {seed} --frames {frames} --report r.json)")
+              f"(compare: rooms --headless --autopilot --seed {seed} --frames {frames} --report r.json "
+              f"--data-dir EMPTY_DIR)")
     for failure in failures:
         print("FAILED: " + failure, file=sys.stderr)
     return 1 if failures else 0
