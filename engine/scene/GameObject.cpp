@@ -4,6 +4,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeVersion.h"
 
 namespace eng {
 
@@ -16,6 +17,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
 
 // Children go first, so that a component's owner outlives it.
 GameObject::~GameObject() {
+    if (scene_) TreeVersion::Bump();
     children_.clear();
     while (!components_.empty())
         components_.pop_back();
@@ -33,6 +35,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    if (scene_) TreeVersion::Bump();
     if (wasActive != activeInHierarchy()) PropagateActivation(!wasActive);
 }
 
@@ -112,6 +115,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    if (scene_) TreeVersion::Bump();
     if (auto* b = dynamic_cast<Behaviour*>(&added); b && activeInHierarchy()) {
         b->awoken_ = true;
         if (Runtime* runtime = Runtime::CurrentOrNull()) runtime->RegisterBehaviour(*b);
@@ -137,6 +141,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
         std::unique_ptr<GameObject> self = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;
+        if (scene_) TreeVersion::Bump();
         return self;
     }
     if (scene_) return scene_->TakeRoot(*this);
@@ -148,6 +153,7 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     adopted.parent_ = this;
     adopted.AttachToScene(scene_);
     children_.push_back(std::move(child));
+    if (scene_) TreeVersion::Bump();
     if (adopted.activeInHierarchy()) adopted.PropagateActivation(true);
     return adopted;
 }
@@ -167,6 +173,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         parent_ = newParent;
         if (scene_ != newParent->scene_) AttachToScene(newParent->scene_);
         newParent->children_.push_back(std::move(self));
+        TreeVersion::Bump();
     } else {
         Scene* target = scene_;
         if (!target) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 #include "engine/scene/AssetLibrary.h"
@@ -32,11 +33,23 @@ Runtime::~Runtime() {
     if (persistentScene_) DestroyAllRoots(*persistentScene_);
     scenes_.clear();
     persistentScene_.reset();
+    TreeVersion::Bump();
     assets_.reset();
     storage_.reset();
     if (gCurrent == this) gCurrent = nullptr;
     if (&Time::Current() == &time_) Time::SetCurrent(nullptr);
     if (&Random::Current() == &random_) Random::SetCurrent(nullptr);
+}
+
+size_t Runtime::FoundKinds::Next() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+Runtime::Found& Runtime::FoundSlot(size_t slot, bool includeInactive) const {
+    const size_t at = slot * 2 + (includeInactive ? 1 : 0);
+    if (at >= found_.size()) found_.resize(at + 2);
+    return found_[at];
 }
 
 Storage& Runtime::storage() {
@@ -102,6 +115,7 @@ bool Runtime::LoadSceneNow(int buildIndex) {
     auto scene = std::make_unique<Scene>(path.substr(slash == std::string::npos ? 0 : slash + 1), buildIndex);
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
+    TreeVersion::Bump();
     activeScene_ = raw;
     std::vector<GameObject*> added;
     for (auto& root : roots)
@@ -116,6 +130,7 @@ void Runtime::UnloadNonPersistentScenes() {
     for (auto& scene : scenes_)
         DestroyAllRoots(*scene);
     scenes_.clear();
+    TreeVersion::Bump();
     activeScene_ = nullptr;
 }
 
@@ -124,6 +139,7 @@ GameObject& Runtime::CreateObject(std::string name, GameObject* parent) {
     if (parent) return parent->AdoptChild(std::move(object));
     if (!activeScene_) {
         scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+        TreeVersion::Bump();
         activeScene_ = scenes_.back().get();
     }
     GameObject& added = activeScene_->AddRoot(std::move(object));
@@ -136,6 +152,7 @@ GameObject& Runtime::Instantiate(const GameObject& original, GameObject* parent)
     if (parent) return parent->AdoptChild(std::move(copy));
     if (!activeScene_) {
         scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+        TreeVersion::Bump();
         activeScene_ = scenes_.back().get();
     }
     GameObject& added = activeScene_->AddRoot(std::move(copy));
@@ -171,6 +188,7 @@ void Runtime::DestroyAllRoots(Scene& scene) {
     while (!scene.roots_.empty()) {
         std::unique_ptr<GameObject> root = std::move(scene.roots_.back());
         scene.roots_.pop_back();
+        TreeVersion::Bump();
         if (root) DestroyNow(std::move(root), &scene);
     }
 }
@@ -184,6 +202,7 @@ void Runtime::DestroyNow(std::unique_ptr<GameObject> object, Scene* scene) {
     if (object->activeSelf_ && scene) object->PropagateActivation(false);
     NotifyDestroy(*object);
     object.reset();
+    TreeVersion::Bump();
 }
 
 void Runtime::NotifyDestroy(GameObject& object) {

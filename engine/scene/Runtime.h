@@ -10,6 +10,7 @@
 #include "engine/scene/LiveRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeVersion.h"
 #include "engine/time/Random.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -76,12 +77,17 @@ public:
     void DestroyImmediate(GameObject* object);
     void DontDestroyOnLoad(GameObject& object);
 
+    // The first object of type T in tree order (loaded scenes, then the kept
+    // objects). The answer is kept until the scene trees change, so asking
+    // every frame costs a lookup, not a walk.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& scene : scenes_) {
-            if (T* t = FindInScene<T>(*scene, includeInactive)) return t;
+        Found& found = FoundSlot(FoundKinds::Slot<T>(), includeInactive);
+        if (found.version != TreeVersion::Now()) {
+            found.object = SearchObjectOfType<T>(includeInactive);
+            found.version = TreeVersion::Now();
         }
-        return persistentScene_ ? FindInScene<T>(*persistentScene_, includeInactive) : nullptr;
+        return static_cast<T*>(found.object);
     }
 
     // One whole frame. realSeconds is ignored in fixed-step mode.
@@ -99,6 +105,32 @@ public:
     size_t frameBehaviourCount() const { return frameBehaviours_.size(); }
 
 private:
+    // The last answer of one search (kind and includeInactive), with the tree version it was found at.
+    struct Found {
+        uint64_t version = 0;
+        void* object = nullptr;
+    };
+    // Numbers the kinds searched for; only the numbering is shared between runtimes.
+    class FoundKinds {
+    public:
+        template <class T>
+        static size_t Slot() {
+            static const size_t slot = Next();
+            return slot;
+        }
+
+    private:
+        static size_t Next();
+    };
+    Found& FoundSlot(size_t slot, bool includeInactive) const;
+
+    template <class T>
+    T* SearchObjectOfType(bool includeInactive) const {
+        for (const auto& scene : scenes_) {
+            if (T* t = FindInScene<T>(*scene, includeInactive)) return t;
+        }
+        return persistentScene_ ? FindInScene<T>(*persistentScene_, includeInactive) : nullptr;
+    }
     template <class T>
     static T* FindInScene(const Scene& scene, bool includeInactive) {
         for (const auto& root : scene.roots()) {
@@ -154,6 +186,7 @@ private:
     uint64_t nextWakeOrder_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<FrameSystem*> systems_[size_t(FrameStage::Count)];
+    mutable std::vector<Found> found_;  // two a kind: active only, inactive included
 };
 
 // The switched-on components of one kind in the current runtime (none without one).

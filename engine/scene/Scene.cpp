@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/TreeVersion.h"
+
 namespace eng {
 
 Scene::~Scene() = default;
@@ -18,6 +20,7 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
     added.parent_ = nullptr;
     added.AttachToScene(this);
     roots_.push_back(std::move(object));
+    TreeVersion::Bump();
     return added;
 }
 
@@ -26,6 +29,7 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> taken = std::move(*it);
     roots_.erase(it);
+    TreeVersion::Bump();
     return taken;
 }
 

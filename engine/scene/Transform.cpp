@@ -25,7 +25,8 @@ struct Affine {
 
 Affine LocalMatrix(const Transform& t) {
     const float r = t.localRotation * kDegToRad;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Most objects are not turned: cos(0) is 1 and sin(±0) is ±0, exactly.
+    const float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
     return {cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y,
             cs * t.localScale.y, t.localPosition.x,   t.localPosition.y};
 }

@@ -59,14 +59,20 @@ eng::Transform* Room::rightDoorBehindAnchor() const {
 }
 
 float Room::GetSpaceRatio(float posY) const {
-    return 1.0f - (posY - transform().position().y - Tuning::data().romRangeY.x) / tiltValue;
+    return SpaceRatio(posY, transform().position().y, Tuning::data());
 }
 
 eng::Vec2 Room::limitX(float posY) const {
-    const float ratio = GetSpaceRatio(posY);
-    const float x = transform().position().x;
-    const eng::Vec2 range = Tuning::data().romRangeX;
-    return {x + range.x * ratio, x + range.y * ratio};
+    // The bot asks this many times a frame: the placement and tuning are read once.
+    const eng::Vec3 at = transform().position();
+    const GameData& data = Tuning::data();
+    const float ratio = SpaceRatio(posY, at.y, data);
+    const eng::Vec2 range = data.romRangeX;
+    return {at.x + range.x * ratio, at.x + range.y * ratio};
+}
+
+float Room::SpaceRatio(float posY, float roomY, const GameData& data) const {
+    return 1.0f - (posY - roomY - data.romRangeY.x) / tiltValue;
 }
 
 void Room::SetData(int32_t id, float y) {

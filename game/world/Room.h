@@ -17,6 +17,7 @@ class TrapDoor;
 class Windows;
 class Monster;
 class Player;
+struct GameData;
 
 // One room of the chain: a side-view box with a backward door on the left and
 // an exit door on the right (none in a trap room). It hides its items, makes
@@ -116,6 +117,7 @@ public:
     std::string MissingContent() const override;
 
 private:
+    float SpaceRatio(float posY, float roomY, const GameData& data) const;
     void HideItems();
     void WakeMonsters();
     void EnableTrapRooms();

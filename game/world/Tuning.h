@@ -22,4 +22,5 @@ public:
 
 private:
     static inline eng::Ref<eng::Component> holder_;
+    static inline const Holder* holderFound_ = nullptr;  // the same object as holder_, while it lives
 };
