@@ -13,7 +13,7 @@ protocol over a pipe (no packages beyond Python's own), and checks:
 It also prints the figures the README quotes (sizes, time to the first room,
 frame time). Exits 0 when every check passes.
 
-Usage: browser_test.py WEB_DIR [--seed N] [--figures-only]
+Usage: browser_test.py WEB_DIR [--seed N]... [--shot FILE]
 """
 import argparse
 import base64
