@@ -97,6 +97,9 @@ AudioDevice::VoiceId AudioDevice::Play(const std::shared_ptr<const AudioClip>& c
     }
     // A voice still booked on this channel ended since the last update.
     std::erase_if(voices_, [channel](const Voice& v) { return v.channel == channel; });
+    // At most one voice a channel: room for all of them once, not a regrowth on a busy frame.
+    if (const size_t channels = size_t(std::max(0, backend_->channelCount())); voices_.capacity() < channels)
+        voices_.reserve(channels);
     Voice voice{NextVoiceId(), clip, channel, settings, bool(settings.owner)};
     voice.position = clip->length() > 0 ? std::fmod(std::max(0.0, settings.offset), clip->length()) : 0;
     voices_.push_back(std::move(voice));

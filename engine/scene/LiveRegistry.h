@@ -16,7 +16,11 @@ public:
     std::vector<T*>& Of() {
         const size_t slot = Slot<T>();
         if (slot >= lists_.size()) lists_.resize(slot + 1);
-        if (!lists_[slot]) lists_[slot] = std::make_unique<List<T>>();
+        if (!lists_[slot]) {
+            lists_[slot] = std::make_unique<List<T>>();
+            // Room up front, so switching things on during play does not grow it.
+            static_cast<List<T>&>(*lists_[slot]).items.reserve(kReserved);
+        }
         return static_cast<List<T>&>(*lists_[slot]).items;
     }
     template <class T>
@@ -38,6 +42,7 @@ public:
     }
 
 private:
+    static constexpr size_t kReserved = 64;
     struct ListBase {
         virtual ~ListBase() = default;
     };

@@ -24,6 +24,7 @@ Runtime::Runtime(RuntimeConfig config)
     Random::SetCurrent(&random_);
     frameBehaviours_.reserve(1024);
     destroyQueue_.reserve(64);
+    flushing_.reserve(64);
 }
 
 Runtime::~Runtime() {
@@ -334,15 +335,16 @@ void Runtime::Step(double realSeconds) {
 void Runtime::FlushDestroyed() {
     // A destruction may queue more (OnDestroy destroying others): loop until empty.
     while (!destroyQueue_.empty()) {
-        std::vector<Ref<GameObject>> queue;
-        queue.swap(destroyQueue_);
-        for (auto& ref : queue) {
+        // Two buffers that trade places, so a frame that destroys allocates nothing.
+        flushing_.swap(destroyQueue_);
+        for (auto& ref : flushing_) {
             GameObject* object = ref.get();
             if (!object) continue;  // went with an ancestor
             Scene* scene = object->scene_;
             std::unique_ptr<GameObject> owned = object->Detach();
             if (owned) DestroyNow(std::move(owned), scene);
         }
+        flushing_.clear();
     }
 }
 

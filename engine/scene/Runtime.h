@@ -185,6 +185,7 @@ private:
     uint64_t frameBehavioursVersion_ = 0;  // bumped on every change to that list
     uint64_t nextWakeOrder_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<GameObject>> flushing_;  // the queue being destroyed
     std::vector<FrameSystem*> systems_[size_t(FrameStage::Count)];
     mutable std::vector<Found> found_;  // two a kind: active only, inactive included
 };

@@ -47,7 +47,7 @@ void KeyValueStore::SetAside(const std::string& problem) {
 }
 
 const json* KeyValueStore::Find(std::string_view key) const {
-    const auto it = values_.find(std::string(key));
+    const auto it = values_.find(key);  // no copy of the key: polled every frame by some readers
     return it == values_.end() ? nullptr : &*it;
 }
 

@@ -5,7 +5,7 @@
 
 namespace VELD {
 
-const GameConfig::Key* GameConfig::Find(const std::string& key) {
+const GameConfig::Key* GameConfig::Find(std::string_view key) {
     for (const Key& k : keys) {
         if (key == k.name) return &k;
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace VELD {
 
@@ -39,7 +40,7 @@ public:
 
     static int32_t Get(const char* key);
     static void Set(const char* key, int32_t value);
-    static const Key* Find(const std::string& key);
+    static const Key* Find(std::string_view key);
     // Why a value cannot stand for a key (a whole number in its range); none: it can.
     static std::optional<std::string> Refusal(const Key& key, double value, bool wholeNumber);
 };

@@ -66,8 +66,7 @@ const SearchCase kCases[] = {
          original.AddComponent<Recorder>();
          r.Instantiate(original, t.first);
      }},
-    {"keep the found one's root over loads",
-     [](eng::Runtime& r, Tree& t) { r.DontDestroyOnLoad(*t.found->parent()); }},
+    {"keep the found one's root over loads", [](eng::Runtime& r, Tree& t) { r.DontDestroyOnLoad(*t.found->parent()); }},
 };
 
 }  // namespace
