@@ -69,19 +69,32 @@ def desktop_run(rooms, seed, frames):
     return report, report.get("frameMs", {}).get("mean", 0)
 
 
+def without_slowest(mean_ms, report, frames):
+    """The mean frame with the run's slowest frame left out."""
+    slowest = report.get("frameMs", {}).get("max", 0)
+    return (mean_ms * frames - slowest) / max(1, frames - 1)
+
+
 def versus_desktop(base, seed, rooms, pairs):
     """Browser and desktop alternately, so both see the same load on the machine."""
-    ratios = []
+    ratios, rests = [], []
     for attempt in range(pairs):
         report, frames, browser_ms = browser_run(base, seed)
         desktop, desktop_ms = desktop_run(rooms, seed, frames)
         ratio = browser_ms / desktop_ms if desktop_ms else float("inf")
         ratios.append(ratio)
+        # The slowest frame is the play scene's loading, in the browser also the JIT's first pass over the code.
+        browser_rest = without_slowest(browser_ms, report, frames)
+        desktop_rest = without_slowest(desktop_ms, desktop, frames)
+        rests.append(browser_rest / desktop_rest if desktop_rest else float("inf"))
         print(f"pair {attempt + 1}: {frames} frames (won: browser {report.get('victory')}, desktop "
               f"{desktop.get('victory')}); browser {browser_ms:.4f} ms a frame, desktop {desktop_ms:.4f} ms: "
-              f"{ratio:.2f}x", flush=True)
+              f"{ratio:.2f}x; without each side's slowest frame {browser_rest:.4f} / {desktop_rest:.4f} ms: "
+              f"{rests[-1]:.2f}x", flush=True)
     ratios.sort()
-    print(f"browser / desktop: {ratios[0]:.2f}-{ratios[-1]:.2f}x, median {ratios[len(ratios) // 2]:.2f}x "
+    rests.sort()
+    print(f"browser / desktop: {ratios[0]:.2f}-{ratios[-1]:.2f}x, median {ratios[len(ratios) // 2]:.2f}x; "
+          f"without the slowest frames {rests[0]:.2f}-{rests[-1]:.2f}x, median {rests[len(rests) // 2]:.2f}x "
           f"({pairs} pairs, seed {seed})")
     return 0
 
