@@ -12,6 +12,7 @@
 #include "app/GameSession.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Storage.h"
+#include "game/world/GamePlay.h"
 
 namespace {
 
@@ -71,6 +72,42 @@ bool& QuitAsked() {
     return asked;
 }
 
+// Set by the page (`?endOnVictory`): the run ends on the frame the end
+// screen shows, so a test's frame counts and times do not depend on when it
+// looked.
+bool& EndOnVictory() {
+    static bool end = false;
+    return end;
+}
+
+bool Won() {
+    const GamePlay* gamePlay = GamePlay::instance();
+    return gamePlay && gamePlay->endGameUI && gamePlay->endGameUI->activeInHierarchy();
+}
+
+// The first frame of the play scene has run (and, in a window, been drawn):
+// the first room takes the player's touch from here. A scene is loaded at
+// the end of a frame, after its drawing, so that is the frame after the one
+// the play scene came in.
+enum class FirstRoom { NotYet, Loaded, Shown };
+
+FirstRoom& FirstRoomState() {
+    static FirstRoom state = FirstRoom::NotYet;
+    return state;
+}
+
+void NoteFirstRoom() {
+    FirstRoom& state = FirstRoomState();
+    if (state == FirstRoom::Loaded) {
+        state = FirstRoom::Shown;
+        EM_ASM({
+            if (Module.onFirstRoom) Module.onFirstRoom();
+        });
+    } else if (state == FirstRoom::NotYet && GamePlay::instance()) {
+        state = FirstRoom::Loaded;
+    }
+}
+
 void Tick() {
     GameSession* session = Current().get();
     if (!session) return;
@@ -89,6 +126,8 @@ void Tick() {
                 if (Module.onFirstFrame) Module.onFirstFrame();
             });
         }
+        NoteFirstRoom();
+        if (EndOnVictory() && Won()) more = false;
     } while (more && fixedStep && !QuitAsked() && emscripten_get_now() - start < kFixedStepBudgetMs);
     BusyMs() += emscripten_get_now() - start;
     if (!more) End(*session);
@@ -112,6 +151,8 @@ void WebLoop::Run(std::unique_ptr<GameSession> session) {
     const bool fixedStep = session->options().headless || !session->options().screenshot.empty();
     if (eng::Runtime* runtime = session->runtime(); runtime && !fixedStep)
         std::printf("rooms: the picture is drawn at %dx%d pixels\n", runtime->screen().width, runtime->screen().height);
+    EndOnVictory() = EM_ASM_INT({ return Module.roomsEndOnVictory ? 1 : 0; }) != 0;
+    EM_ASM({ Module.roomsStarted = true; });
     Current() = std::move(session);
     // Without a screen to wait for, timers run the frames as fast as they go.
     emscripten_set_main_loop(Tick, 0, 0);

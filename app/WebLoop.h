@@ -8,7 +8,9 @@ class GameSession;
 // The browser build's main loop: the page's frame callback runs one frame
 // (a fixed-step run, several), the services' queue is drained between
 // frames, each committed save is copied to the browser's persistent
-// storage, and the report goes to the console as one JSON line at the end.
+// storage, and the report goes to the console as one JSON line at the end
+// (after the frames asked for, or on the frame of victory when the page
+// asks for that).
 class WebLoop {
 public:
     static void Run(std::unique_ptr<GameSession> session);

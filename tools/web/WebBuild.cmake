@@ -2,11 +2,13 @@
 # (tools/web/deps.sh), the header-only libraries from the host's include
 # folder, and the page around the game's .js and .wasm.
 
-# Exceptions carry load errors and flag errors; Debian's emscripten ships the
-# JavaScript-based variant of the C++ runtime for them. The sequences'
-# coroutines hand over to each other with tail calls.
-add_compile_options(-fexceptions -mtail-call)
-add_link_options(-fexceptions -mtail-call)
+# Exceptions carry load errors and flag errors. WebAssembly's own exceptions
+# (the "-except" runtime of Debian's emscripten cache) cost nothing until one
+# is thrown; the JavaScript-based ones route every call that may throw
+# through a JavaScript wrapper. The sequences' coroutines hand over to each
+# other with tail calls.
+add_compile_options(-fwasm-exceptions -mtail-call)
+add_link_options(-fwasm-exceptions -mtail-call)
 
 find_package(SDL2 CONFIG REQUIRED)
 # SDL2_image's config asks for libjpeg and libpng even with the stb backend.

@@ -6,11 +6,14 @@ protocol over a pipe (no packages beyond Python's own), and checks:
   - the autopilot plays a whole run to victory from the URL, and the report
     it prints to the console as one JSON line says so;
   - a reload keeps the coins that run saved (the browser's persistent storage);
-  - a screenshot of the first room is not blank.
+  - a screenshot of the first room is not blank;
+  - a finger and the mouse walk the character on a phone-sized page;
+  - without WebGL the game still starts (drawn on the processor) and the page
+    says so; a game that cannot start is reported on the page.
 It also prints the figures the README quotes (sizes, time to the first room,
 frame time). Exits 0 when every check passes.
 
-Usage: browser_test.py WEB_DIR [--seed N] [--figures-only]
+Usage: browser_test.py WEB_DIR [--seed N]... [--shot FILE]
 """
 import argparse
 import base64
@@ -256,22 +259,30 @@ def wait_for_state(browser, test, timeout, what):
 
 
 def play_to_the_end(browser, base, seed):
-    """The autopilot's run from the URL, ended once it is won (or lost for good): the final report, seconds."""
+    """The autopilot's run from the URL, ended by the game on the frame it is won: the final report, seconds.
+    A run that is not won within the budget is ended where it got to."""
     started = time.time()
-    browser.open(f"{base}?seed={seed}&autopilot&headless&frames={RUN_FRAME_CAP}")
+    # Each run from a new profile, as a desktop run with an empty --data-dir: the coins and boosters an earlier
+    # run saved would change this one.
+    browser.open("about:blank")
+    browser.pump(0.2)
+    browser.call("Storage.clearDataForOrigin", session=True, origin=base.rsplit("/", 1)[0], storageTypes="indexeddb")
+    browser.open(f"{base}?seed={seed}&autopilot&headless&endOnVictory&frames={RUN_FRAME_CAP}")
     browser.wait_for(lambda: browser.evaluate("typeof Module === 'object' && !!Module._rooms_report && "
                                               "!!window.roomsFirstFrameMs"), 60, f"seed {seed}: the game did not start")
     budget = RUN_SECONDS_BASE
-    while True:
-        report = live_report(browser)
-        if report.get("totalRooms"):
-            budget = RUN_SECONDS_BASE + RUN_SECONDS_PER_ROOM * report["totalRooms"]
-        if report.get("victory") or browser.evaluate("!!window.roomsRunFrames"):
-            break
+    while not browser.evaluate("!!window.roomsRunFrames"):
+        if budget == RUN_SECONDS_BASE:
+            try:
+                rooms = live_report(browser).get("totalRooms")
+            except AssertionError:
+                rooms = None  # the run ended as it was asked
+            if rooms:
+                budget = RUN_SECONDS_BASE + RUN_SECONDS_PER_ROOM * rooms
         if time.time() - started > budget:
+            browser.evaluate("window.roomsRunFrames || Module._rooms_quit()")
             break  # the final report below says how far it got
         browser.pump(1.0)
-    browser.evaluate("window.roomsRunFrames || Module._rooms_quit()")
     final = browser.wait_for(lambda: browser.evaluate("!!window.roomsRunFrames") and browser.report(last=True), 30,
                              f"seed {seed}: no report at the end of the run")
     return final, time.time() - started
@@ -324,8 +335,8 @@ def check_canvas_follows_the_page(browser, device):
 def check_pointer_walks(browser, base, seed):
     """On a phone-sized page of 3 device pixels per CSS pixel, a finger, then the mouse, taps play and drags
     the joystick right: the character walks right both ways. The mouse's page opens upright and is turned.
-    Also gives the first page's time to its first frame and its screenshot."""
-    failures, first_frame_ms, shot = [], 0, b""
+    Also gives the first page's time to its first room shown and its screenshot."""
+    failures, first_room_ms, shot = [], 0, b""
     for device in ("touch", "mouse"):
         turned = device == "mouse"
         hold_phone(browser, upright=turned)
@@ -333,7 +344,8 @@ def check_pointer_walks(browser, base, seed):
         browser.wait_for(lambda: browser.evaluate("window.roomsFirstFrameMs"), 60, "no first frame")
         if not turned:
             # The first room of a first start, drawn by WebGL on the phone's page, read at half its device pixels.
-            first_frame_ms = browser.evaluate("window.roomsFirstFrameMs")
+            first_room_ms = browser.wait_for(lambda: browser.evaluate("window.roomsFirstRoomMs"), 60,
+                                              "the first room was not shown")
             browser.pump(2.0)
             width, height, _ = PHONE
             clip = {"x": 0, "y": 0, "width": width, "height": height, "scale": 0.5}
@@ -385,7 +397,38 @@ def check_pointer_walks(browser, base, seed):
         print(f"{device}: play tapped and the joystick dragged right; the character walked {walked:.2f} units")
         if walked < 1.0:
             failures.append(f"{device}: the character did not walk right ({walked:.2f} units)")
-    return failures, first_frame_ms, shot
+    return failures, first_room_ms, shot
+
+
+def check_start_without_webgl(browser, base, seed):
+    """A browser that gives no WebGL: the game still starts, draws on SDL's software renderer, and the page says
+    it may be slow. Asked for wrongly, the game does not start and the page says why."""
+    failures = []
+    browser.call("Page.addScriptToEvaluateOnNewDocument", session=True, source="""
+        const made = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, attributes) {
+          return /webgl/.test(kind) ? null : made.call(this, kind, attributes);
+        };""")
+    browser.open(f"{base}?seed={seed}")
+    try:
+        browser.wait_for(lambda: browser.evaluate("window.roomsFirstRoomMs"), 60, "no first room without WebGL")
+        notice = browser.evaluate("(() => { const n = document.getElementById('notice');"
+                                  " return n.classList.contains('hidden') ? '' : n.textContent; })()")
+        print(f"without WebGL: the first room was shown; the page says \"{notice}\"")
+        if "WebGL" not in notice:
+            failures.append("without WebGL the page did not say the game draws without it")
+    except AssertionError as e:
+        failures.append(str(e))
+    browser.open(f"{base}?size=huge")
+    try:
+        said = browser.wait_for(lambda: browser.evaluate("document.getElementById('failed').textContent"), 60,
+                                "a game that cannot start was not reported")
+        print(f"a bad start: the page says \"{said}\"")
+        if "could not start" not in said or "size" not in said:
+            failures.append(f"a bad start was reported as \"{said}\"")
+    except AssertionError as e:
+        failures.append(str(e))
+    return failures
 
 
 def gzipped_size(path):
@@ -435,12 +478,12 @@ def main():
         browser.close()
         shutil.rmtree(profile, ignore_errors=True)
         browser = Browser(profile)
-        walks, first_frame_ms, shot = check_pointer_walks(browser, base, seeds[0])
+        walks, first_room_ms, shot = check_pointer_walks(browser, base, seeds[0])
         if options.shot:
             with open(options.shot, "wb") as f:
                 f.write(shot)
         colours, lit = picture_variety(shot)
-        print(f"first frame {first_frame_ms:.0f} ms after the page opened; the first room shows {colours} "
+        print(f"first room shown {first_room_ms:.0f} ms after the page opened; it shows {colours} "
               f"colours, {lit:.0%} of it lit")
         if colours < 12 or lit < 0.05:
             failures.append(f"the first room looks blank ({colours} colours, {lit:.0%} lit)")
@@ -448,6 +491,8 @@ def main():
         problems = [line for line in browser.console if line.startswith("exception") or "Aborted" in line]
         if problems:
             failures.append("the page reported errors: " + "; ".join(problems[:5]))
+        # Last: its page script stays on this tab.
+        failures += check_start_without_webgl(browser, base, seeds[0])
     finally:
         browser.close()
         server.shutdown()
@@ -457,11 +502,12 @@ def main():
     download = sum(gzipped_size(os.path.join(options.web_dir, f))
                    for f in ("index.html", "rooms.js", "rooms.wasm", "rooms.data"))
     print(f"figures: wasm {wasm / 1e6:.2f} MB gzipped, first download {download / 1e6:.2f} MB gzipped, "
-          f"first room after {first_frame_ms:.0f} ms")
+          f"first room after {first_room_ms:.0f} ms")
     for seed, frames, busy, frame_ms in frame_figures:
         print(f"figures: seed {seed}, {frames} fixed-step frames: {busy:.4f} ms a frame inside the frame callbacks; "
               f"frameMs mean {frame_ms.get('mean', 0):.4f} p50 {frame_ms.get('p50', 0):.4f} ms "
-              f"(compare: rooms --headless --autopilot --seed {seed} --frames {frames} --report r.json)")
+              f"(compare: rooms --headless --autopilot --seed {seed} --frames {frames} --report r.json "
+              f"--data-dir EMPTY_DIR)")
     for failure in failures:
         print("FAILED: " + failure, file=sys.stderr)
     return 1 if failures else 0
