@@ -109,8 +109,8 @@ TEST(ScriptedRun, AGarbageProfileIsKeptAsideAndTheRunGoesOn) {
 }
 
 TEST(ScriptedRun, TheAutopilotWinsTheShippedRunThroughTheJoystickAndButtons) {
-    // Seeds to be measured on the merged build.
-    for (const char* seed : {"2", "5", "6", "8", "12"}) {
+    // Seeds 3 and 4 win too, but take longer than this: the bot waits out a Figure that wanders its room.
+    for (const char* seed : {"1", "2", "5", "6", "7", "8", "9", "10", "11", "12"}) {
         TempFolder folder;
         ASSERT_EQ(RunWith({"--headless", "--autopilot", "--seed", seed, "--frames", "20000", "--data-dir",
                            folder.Path(), "--report", folder.File("r.json")}),
@@ -157,7 +157,7 @@ TEST(ScriptedRun, ThePassiveAutopilotDiesToTheKindItLetsCome) {
     }
 }
 
-// The things that watch or wait in their rooms (the toilet, the statue, the Halt,
+// The things that watch or wait in their rooms (the toilet, the statue, the Yoga master, the Halt,
 // the Screech, the Eyes, the spiders in the drawers): a bot that lets one of them come is caught by it.
 TEST(ScriptedRun, ThePassiveAutopilotDiesToTheThingsThatLieInWait) {
     struct Case {
@@ -165,10 +165,12 @@ TEST(ScriptedRun, ThePassiveAutopilotDiesToTheThingsThatLieInWait) {
         const char* seed;
         const char* killer;
     } cases[] = {
-        {"toilet", "5", "ToiletMon"},      {"toilet", "6", "ToiletMon"},      {"bendy", "2", "Bendy"},
-        {"bendy", "6", "Bendy"},           {"halt", "2", "RoomMonster_Halt"}, {"screech", "4", "RoomMonster_Creech"},
-        {"eyes", "1", "RoomMonster_Eyes"}, {"spider", "2", "Spider"},         {"spider", "4", "Spider"},
-        {"spider", "5", "Spider"},
+        {"toilet", "2", "ToiletMon"},      {"toilet", "6", "ToiletMon"},
+        {"bendy", "2", "Bendy"},           {"bendy", "6", "Bendy"},
+        {"yogi", "2", "RoomMonster_Yogi"}, {"yogi", "6", "RoomMonster_Yogi"},
+        {"halt", "2", "RoomMonster_Halt"}, {"screech", "4", "RoomMonster_Creech"},
+        {"eyes", "1", "RoomMonster_Eyes"}, {"spider", "2", "Spider"},
+        {"spider", "4", "Spider"},         {"spider", "5", "Spider"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
