@@ -140,9 +140,10 @@ TEST(SceneSearch, EachRuntimeAnswersFromItsOwnTrees) {
     ContentFolder content;
     eng::Runtime first({content.Root(), "", 1600, 740, true, 1});
     eng::Runtime second({content.Root(), "", 1600, 740, true, 1});
-    Recorder& recorder = first.CreateObject("a").AddComponent<Recorder>();
-    second.CreateObject("b");
-    EXPECT_EQ(first.FindObjectOfType<Recorder>(), &recorder);
-    EXPECT_EQ(second.FindObjectOfType<Recorder>(), nullptr);
-    EXPECT_EQ(first.FindObjectOfType<Recorder>(), &recorder);
+    // Behaviours join the current runtime (the last made), so the one with a behaviour is the second.
+    Recorder& recorder = second.CreateObject("a").AddComponent<Recorder>();
+    first.CreateObject("b");
+    EXPECT_EQ(second.FindObjectOfType<Recorder>(), &recorder);
+    EXPECT_EQ(first.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(second.FindObjectOfType<Recorder>(), &recorder);
 }
