@@ -1,21 +1,53 @@
 #include "game/bot/Evasion.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "game/player/Player.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "game/world/Tuning.h"
 
 float Evasion::Reach(eng::Vec2 d, float depthWeight) {
-    return std::sqrt(d.x * d.x + d.y * d.y * depthWeight * depthWeight);
+    return std::sqrt(ReachSquared(d, depthWeight));
+}
+
+float Evasion::ReachSquared(eng::Vec2 d, float depthWeight) {
+    return d.x * d.x + d.y * d.y * depthWeight * depthWeight;
+}
+
+Evasion::Floor::Floor(const Room& room)
+    : roomAt(room.transform().position().xy()),
+      front(Tuning::data().romRangeY.x),
+      tilt(room.tiltValue),
+      rangeX(Tuning::data().romRangeX) {}
+
+float Evasion::Floor::SpaceRatio(float y) const {
+    return 1.0f - (y - roomAt.y - front) / tilt;
+}
+
+eng::Vec2 Evasion::Floor::Walls(float ratio) const {
+    return {roomAt.x + rangeX.x * ratio, roomAt.x + rangeX.y * ratio};
 }
 
 namespace {
+// Worked out once: the search asks for every way hundreds of times a frame.
+const std::array<eng::Vec2, Evasion::kWays>& Ways() {
+    static const std::array<eng::Vec2, Evasion::kWays> ways = [] {
+        std::array<eng::Vec2, Evasion::kWays> all;
+        for (int i = 0; i < Evasion::kWays; ++i) {
+            const float angle = float(i) * 2 * eng::kPi / float(Evasion::kWays);
+            all[size_t(i)] = {std::cos(angle), std::sin(angle)};
+        }
+        return all;
+    }();
+    return ways;
+}
+
 eng::Vec2 Way(int i) {
-    if (i < 0) return {0, 0};
-    const float angle = float(i) * 2 * eng::kPi / float(Evasion::kWays);
-    return {std::cos(angle), std::sin(angle)};
+    return i < 0 ? eng::Vec2{0, 0} : Ways()[size_t(i)];
 }
 
 // Where something sliding across the floor's depth is `t` seconds on, turning
@@ -29,56 +61,114 @@ float Bounce(float y, float vy, float t, float front, float back) {
 }
 }  // namespace
 
-float Evasion::Score(const Player& player, const Room& room, const Chaser& chaser, float goal, const Box& avoid,
-                     eng::Vec2 first, eng::Vec2 then) {
-    const GamePlay* gamePlay = GamePlay::instance();
-    const eng::Vec2 range = gamePlay ? gamePlay->data().romRangeY : eng::Vec2{-5.4f, -2.1f};
-    const float roomY = room.transform().position().y;
-    const float front = roomY + range.x + 0.1f, back = roomY + range.y - 0.1f;
-    float worst = 1e9f;
-    eng::Vec2 at = player.pos;
-    eng::Vec2 it = chaser.at;
-    for (int step = 1; step <= kSteps; ++step) {
-        const float t = float(step) * kStep;
-        eng::Vec2 move = chaser.velocity;
-        if (chaser.pursues || chaser.goesToSpot) {
-            move = (chaser.pursues ? at : chaser.spot) - it;
-            const float length = move.Length();
-            const float stop = chaser.pursues ? 1e-4f : kStep * chaser.speed;
-            move = length > stop ? move * (chaser.speed / length) : eng::Vec2{0, 0};
-            move.y /= chaser.depthSlowdown;
-        }
-        it += move * kStep;
-        const eng::Vec2 way = step <= kFirstSteps ? first : then;
-        const float ratio = room.GetSpaceRatio(at.y);
-        at += eng::Vec2{way.x * kRunSpeed, way.y * kCrossSpeed} * (ratio * kStep);
-        at.y = eng::Clamp(at.y, front, back);
-        const eng::Vec2 limits = room.limitX(at.y);
-        at.x = eng::Clamp(at.x, limits.x + kWallGap, limits.y - kWallGap);
-        worst = std::min(worst, Reach(at - it, chaser.depthWeight));
-        if (avoid.present) {
-            // Running into the box is worse than any reach, and the sooner the worse.
-            const eng::Vec2 box{avoid.at.x, Bounce(avoid.at.y, avoid.velocity.y, t, front, back - 0.1f)};
-            const eng::Vec2 d = at - box;
-            if (std::fabs(d.x) < avoid.halfSize.x && std::fabs(d.y) < avoid.halfSize.y) return kBoxPenalty * (2 - t);
-        }
+// One search: every plan shares its first way's steps with the plans that
+// start the same way, so those are followed once; what does not depend on
+// the plan (the floor, the box's path) is worked out once.
+class Evasion::Search {
+public:
+    Search(const Player& player, const Room& room, const Chaser& chaser, float goal, const Box& avoid)
+        : player_(player), chaser_(chaser), avoid_(avoid), goal_(goal), floor_(room) {
+        const GamePlay* gamePlay = GamePlay::instance();
+        const eng::Vec2 range = gamePlay ? gamePlay->data().romRangeY : eng::Vec2{-5.4f, -2.1f};
+        const float roomY = room.transform().position().y;
+        front_ = roomY + range.x + 0.1f, back_ = roomY + range.y - 0.1f;
+        if (!avoid.present) return;
+        for (int step = 1; step <= kSteps; ++step)
+            boxY_[size_t(step)] = Bounce(avoid.at.y, avoid.velocity.y, Time(step), front_, back_ - 0.1f);
     }
-    return std::min(worst, kSafeEnough) + kGoalPull * (at.x - player.pos.x) * goal;
-}
+
+    eng::Vec2 SafestWay() const {
+        // Keeping still first, where it helps: it wins every tie.
+        const int from = chaser_.stillHelps ? -1 : 0;
+        const int firstWays = kWays - from, thenWays = (kWays - from + kThenEvery - 1) / kThenEvery;
+        // The plans are followed side by side, a step of each in turn: one
+        // plan's steps wait on each other, different plans' do not.
+        std::array<Plan, kWays + 1> started;
+        started.fill({player_.pos, chaser_.at, floor_.SpaceRatio(player_.pos.y), kNone, false, 0});
+        for (int step = 1; step <= kFirstSteps; ++step)
+            for (int k = 0; k < firstWays; ++k)
+                if (!started[size_t(k)].hit) Follow(started[size_t(k)], Way(from + k), step);
+        eng::Vec2 best{0, 0};
+        float bestScore = -1e9f;
+        std::array<Plan, kWays / kThenEvery + 1> plans;
+        for (int k = 0; k < firstWays; ++k) {
+            const Plan& start = started[size_t(k)];
+            if (start.hit) {
+                // Every plan that starts this way ends the same.
+                if (start.score > bestScore) bestScore = start.score, best = Way(from + k);
+                continue;
+            }
+            plans.fill(start);
+            for (int step = kFirstSteps + 1; step <= kSteps; ++step)
+                for (int n = 0; n < thenWays; ++n)
+                    if (!plans[size_t(n)].hit) Follow(plans[size_t(n)], Way(from + n * kThenEvery), step);
+            for (int n = 0; n < thenWays; ++n) {
+                const float score = plans[size_t(n)].hit ? plans[size_t(n)].score : Score(plans[size_t(n)]);
+                if (score > bestScore) bestScore = score, best = Way(from + k);
+            }
+        }
+        return best;
+    }
+
+private:
+    static constexpr float kNone = std::numeric_limits<float>::infinity();
+
+    // A plan followed so far: where the character and the chaser are, the
+    // space ratio where the character stands, and the closest it came.
+    struct Plan {
+        eng::Vec2 at;
+        eng::Vec2 it;
+        float ratio;
+        float nearestSquared;
+        bool hit;
+        float score;
+    };
+
+    static float Time(int step) { return float(step) * kStep; }
+
+    void Follow(Plan& plan, eng::Vec2 way, int step) const {
+        eng::Vec2 move = chaser_.velocity;
+        if (chaser_.pursues || chaser_.goesToSpot) {
+            move = (chaser_.pursues ? plan.at : chaser_.spot) - plan.it;
+            const float length = move.Length();
+            const float stop = chaser_.pursues ? 1e-4f : kStep * chaser_.speed;
+            move = length > stop ? move * (chaser_.speed / length) : eng::Vec2{0, 0};
+            move.y /= chaser_.depthSlowdown;
+        }
+        plan.it += move * kStep;
+        eng::Vec2& at = plan.at;
+        at += eng::Vec2{way.x * kRunSpeed, way.y * kCrossSpeed} * (plan.ratio * kStep);
+        at.y = eng::Clamp(at.y, front_, back_);
+        plan.ratio = floor_.SpaceRatio(at.y);
+        const eng::Vec2 limits = floor_.Walls(plan.ratio);
+        at.x = eng::Clamp(at.x, limits.x + kWallGap, limits.y - kWallGap);
+        // The root is taken once, of the closest: it keeps the order.
+        plan.nearestSquared = std::min(plan.nearestSquared, ReachSquared(at - plan.it, chaser_.depthWeight));
+        if (!avoid_.present) return;
+        // Running into the box is worse than any reach, and the sooner the worse.
+        const eng::Vec2 d = at - eng::Vec2{avoid_.at.x, boxY_[size_t(step)]};
+        if (std::fabs(d.x) < avoid_.halfSize.x && std::fabs(d.y) < avoid_.halfSize.y)
+            plan.hit = true, plan.score = kBoxPenalty * (2 - Time(step));
+    }
+
+    // How good a plan followed to its end is.
+    float Score(const Plan& plan) const {
+        const float worst = std::min(1e9f, std::sqrt(plan.nearestSquared));
+        return std::min(worst, kSafeEnough) + kGoalPull * (plan.at.x - player_.pos.x) * goal_;
+    }
+
+    const Player& player_;
+    const Chaser& chaser_;
+    const Box& avoid_;
+    float goal_;
+    Floor floor_;
+    float front_ = 0, back_ = 0;
+    std::array<float, kSteps + 1> boxY_{};
+};
 
 eng::Vec2 Evasion::SafestWay(const Player& player, const Room& room, const Chaser& chaser, float goal,
                              const Box& avoid) {
-    eng::Vec2 best{0, 0};
-    float bestScore = -1e9f;
-    // Keeping still first, where it helps: it wins every tie.
-    const int from = chaser.stillHelps ? -1 : 0;
-    for (int i = from; i < kWays; ++i) {
-        for (int j = from; j < kWays; j += kThenEvery) {
-            const float score = Score(player, room, chaser, goal, avoid, Way(i), Way(j));
-            if (score > bestScore) bestScore = score, best = Way(i);
-        }
-    }
-    return best;
+    return Search(player, room, chaser, goal, avoid).SafestWay();
 }
 
 eng::Vec2 Evasion::SafestWay(const Player& player, const Room& room, const Chaser& chaser, float goal) {
