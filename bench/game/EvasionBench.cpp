@@ -30,6 +30,7 @@ static void BM_EvasionSearch(benchmark::State& state) {
     hand.at = player.pos + eng::Vec2{2.5f, 0};
     hand.velocity = {0, 1.2f};
     hand.halfSize = {0.8f, 0.5f};
-    for (auto _ : state) benchmark::DoNotOptimize(Evasion::SafestWay(player, room, seek, 1, hand));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Evasion::SafestWay(player, room, seek, 1, hand));
 }
 BENCHMARK(BM_EvasionSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -72,6 +72,7 @@ public:
         const eng::Vec2 range = gamePlay ? gamePlay->data().romRangeY : eng::Vec2{-5.4f, -2.1f};
         const float roomY = room.transform().position().y;
         front_ = roomY + range.x + 0.1f, back_ = roomY + range.y - 0.1f;
+        BoundTheRuns();
         if (!avoid.present) return;
         for (int step = 1; step <= kSteps; ++step)
             boxY_[size_t(step)] = Bounce(avoid.at.y, avoid.velocity.y, Time(step), front_, back_ - 0.1f);
@@ -84,7 +85,7 @@ public:
         // The plans are followed side by side, a step of each in turn: one
         // plan's steps wait on each other, different plans' do not.
         std::array<Plan, kWays + 1> started;
-        started.fill({player_.pos, chaser_.at, floor_.SpaceRatio(player_.pos.y), kNone, false, 0});
+        started.fill({player_.pos, chaser_.at, floor_.SpaceRatio(player_.pos.y), kNone, false, 0, false});
         for (int step = 1; step <= kFirstSteps; ++step)
             for (int k = 0; k < firstWays; ++k)
                 if (!started[size_t(k)].hit) Follow(started[size_t(k)], Way(from + k), step);
@@ -99,10 +100,16 @@ public:
                 continue;
             }
             plans.fill(start);
-            for (int step = kFirstSteps + 1; step <= kSteps; ++step)
+            for (int step = kFirstSteps + 1; step <= kSteps; ++step) {
+                if (step == kFirstSteps + 1 || step == kCheckAt)
+                    for (int n = 0; n < thenWays; ++n)
+                        GiveUpIfBeaten(plans[size_t(n)], from + n * kThenEvery, step, bestScore);
                 for (int n = 0; n < thenWays; ++n)
-                    if (!plans[size_t(n)].hit) Follow(plans[size_t(n)], Way(from + n * kThenEvery), step);
+                    if (!plans[size_t(n)].hit && !plans[size_t(n)].beaten)
+                        Follow(plans[size_t(n)], Way(from + n * kThenEvery), step);
+            }
             for (int n = 0; n < thenWays; ++n) {
+                if (plans[size_t(n)].beaten) continue;
                 const float score = plans[size_t(n)].hit ? plans[size_t(n)].score : Score(plans[size_t(n)]);
                 if (score > bestScore) bestScore = score, best = Way(from + k);
             }
@@ -122,9 +129,30 @@ private:
         float nearestSquared;
         bool hit;
         float score;
+        // It cannot end better than a plan already scored.
+        bool beaten;
     };
 
     static float Time(int step) { return float(step) * kStep; }
+
+    // Every step after the first starts where the floor is clamped to: its
+    // space ratio, the ends it clamps to and each way's longest stride lie
+    // between what the floor's front and back give.
+    void BoundTheRuns() {
+        const float ratioFront = floor_.SpaceRatio(front_), ratioBack = floor_.SpaceRatio(back_);
+        const float most = std::max(ratioFront, ratioBack);
+        bounded_ = front_ <= back_ && std::min(ratioFront, ratioBack) > 0;
+        const eng::Vec2 wallsFront = floor_.Walls(ratioFront), wallsBack = floor_.Walls(ratioBack);
+        const eng::Vec2 lowFront{wallsFront.x + kWallGap, wallsFront.y - kWallGap};
+        const eng::Vec2 lowBack{wallsBack.x + kWallGap, wallsBack.y - kWallGap};
+        lowX_ = {std::min(lowFront.x, lowBack.x), std::min(lowFront.y, lowBack.y)};
+        highX_ = {std::max(lowFront.x, lowBack.x), std::max(lowFront.y, lowBack.y)};
+        for (int i = -1; i < kWays; ++i) {
+            const float stride = Way(i).x * kRunSpeed * (most * kStep);
+            furthest_[size_t(i + 1)] = std::max(stride, 0.0f);
+            nearest_[size_t(i + 1)] = std::min(stride, 0.0f);
+        }
+    }
 
     void Follow(Plan& plan, eng::Vec2 way, int step) const {
         eng::Vec2 move = chaser_.velocity;
@@ -152,9 +180,29 @@ private:
     }
 
     // How good a plan followed to its end is.
-    float Score(const Plan& plan) const {
-        const float worst = std::min(1e9f, std::sqrt(plan.nearestSquared));
-        return std::min(worst, kSafeEnough) + kGoalPull * (plan.at.x - player_.pos.x) * goal_;
+    float Score(const Plan& plan) const { return Score(plan.nearestSquared, plan.at.x); }
+    float Score(float nearestSquared, float x) const {
+        const float worst = std::min(1e9f, std::sqrt(nearestSquared));
+        return std::min(worst, kSafeEnough) + kGoalPull * (x - player_.pos.x) * goal_;
+    }
+
+    // A plan whose best possible end is worse than a score already reached
+    // is not followed further: it could never be chosen. Its closest moment
+    // so far only gets closer, and however it runs its way from here, its
+    // end is no farther along than the fastest run; every rounding keeps
+    // these bounds, so the choice is the one the whole search makes.
+    void GiveUpIfBeaten(Plan& plan, int way, int step, float bestScore) const {
+        if (plan.hit || plan.beaten || !bounded_) return;
+        float highest = plan.at.x, lowest = plan.at.x;
+        const size_t w = size_t(way + 1);
+        for (int s = step; s <= kSteps; ++s) {
+            highest = std::max(std::min(highest + furthest_[w], highX_.y), highX_.x);
+            lowest = std::min(std::max(lowest + nearest_[w], lowX_.x), lowX_.y);
+        }
+        // Running into the box at the last step is the best of those ends.
+        const float bound =
+            std::max(Score(plan.nearestSquared, goal_ < 0 ? lowest : highest), kBoxPenalty * (2 - Time(kSteps)));
+        plan.beaten = bound < bestScore;
     }
 
     const Player& player_;
@@ -164,6 +212,11 @@ private:
     Floor floor_;
     float front_ = 0, back_ = 0;
     std::array<float, kSteps + 1> boxY_{};
+    bool bounded_ = false;
+    // The lowest and highest of the room's left and right ends (x, y) where a step can end.
+    eng::Vec2 lowX_, highX_;
+    std::array<float, kWays + 1> furthest_{}, nearest_{};
+    static constexpr int kCheckAt = kFirstSteps + 5;
 };
 
 eng::Vec2 Evasion::SafestWay(const Player& player, const Room& room, const Chaser& chaser, float goal,

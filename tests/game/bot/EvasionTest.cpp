@@ -38,8 +38,10 @@ protected:
 // room's answers would steer the bot by walls that are not there.
 TEST_F(EvasionSearch, ItsFloorAnswersExactlyAsEveryRoomDoes) {
     std::vector<const Room*> rooms;
-    for (const auto& each : game.gamePlay().instantiatedRooms) rooms.push_back(each.get());
-    for (const auto& each : game.gamePlay().instantiatedTrapRooms) rooms.push_back(each.get());
+    for (const auto& each : game.gamePlay().instantiatedRooms)
+        rooms.push_back(each.get());
+    for (const auto& each : game.gamePlay().instantiatedTrapRooms)
+        rooms.push_back(each.get());
     ASSERT_GT(rooms.size(), 2u);
     for (const Room* each : rooms) {
         const Evasion::Floor floor(*each);
