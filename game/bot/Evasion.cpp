@@ -81,7 +81,7 @@ public:
     eng::Vec2 SafestWay() const {
         // Keeping still first, where it helps: it wins every tie.
         const int from = chaser_.stillHelps ? -1 : 0;
-        const int firstWays = kWays - from, thenWays = (kWays - from + kThenEvery - 1) / kThenEvery;
+        const int firstWays = kWays - from;
         // The plans are followed side by side, a step of each in turn: one
         // plan's steps wait on each other, different plans' do not.
         std::array<Plan, kWays + 1> started;
@@ -89,9 +89,23 @@ public:
         for (int step = 1; step <= kFirstSteps; ++step)
             for (int k = 0; k < firstWays; ++k)
                 if (!started[size_t(k)].hit) Follow(started[size_t(k)], Way(from + k), step);
+        // The first way that promises most is followed to the end first: a
+        // high score reached early leaves the others less to follow. Only a
+        // plan that ends lower than a score reached is left, so it changes
+        // nothing of which comes first among the best.
+        std::array<float, kWays + 1> bounds{};
+        int promising = -1;
+        for (int k = 0; k < firstWays; ++k) {
+            if (started[size_t(k)].hit) continue;
+            bounds[size_t(k)] = Bound(started[size_t(k)], kAnyWay, kFirstSteps + 1);
+            if (promising < 0 || bounds[size_t(k)] > bounds[size_t(promising)]) promising = k;
+        }
+        Then ahead;
+        float reached = -1e9f;
+        if (promising >= 0) reached = FollowThen(ahead, started[size_t(promising)], from, reached);
         eng::Vec2 best{0, 0};
         float bestScore = -1e9f;
-        std::array<Plan, kWays / kThenEvery + 1> plans;
+        Then plans;
         for (int k = 0; k < firstWays; ++k) {
             const Plan& start = started[size_t(k)];
             if (start.hit) {
@@ -99,18 +113,12 @@ public:
                 if (start.score > bestScore) bestScore = start.score, best = Way(from + k);
                 continue;
             }
-            plans.fill(start);
-            for (int step = kFirstSteps + 1; step <= kSteps; ++step) {
-                if (step == kFirstSteps + 1 || step == kCheckAt)
-                    for (int n = 0; n < thenWays; ++n)
-                        GiveUpIfBeaten(plans[size_t(n)], from + n * kThenEvery, step, bestScore);
-                for (int n = 0; n < thenWays; ++n)
-                    if (!plans[size_t(n)].hit && !plans[size_t(n)].beaten)
-                        Follow(plans[size_t(n)], Way(from + n * kThenEvery), step);
-            }
-            for (int n = 0; n < thenWays; ++n) {
-                if (plans[size_t(n)].beaten) continue;
-                const float score = plans[size_t(n)].hit ? plans[size_t(n)].score : Score(plans[size_t(n)]);
+            const float known = std::max(reached, bestScore);
+            if (k != promising && bounds[size_t(k)] < known) continue;
+            if (k != promising) FollowThen(plans, start, from, known);
+            for (const Plan& plan : k == promising ? ahead : plans) {
+                if (plan.beaten) continue;
+                const float score = plan.hit ? plan.score : Score(plan);
                 if (score > bestScore) bestScore = score, best = Way(from + k);
             }
         }
@@ -134,6 +142,8 @@ private:
     };
 
     static float Time(int step) { return float(step) * kStep; }
+    // The plans that start one way and go on each of every second way.
+    using Then = std::array<Plan, kWays / kThenEvery + 1>;
 
     // Every step after the first starts where the floor is clamped to: its
     // space ratio, the ends it clamps to and each way's longest stride lie
@@ -151,6 +161,8 @@ private:
             const float stride = Way(i).x * kRunSpeed * (most * kStep);
             furthest_[size_t(i + 1)] = std::max(stride, 0.0f);
             nearest_[size_t(i + 1)] = std::min(stride, 0.0f);
+            furthest_[size_t(kAnyWay + 1)] = std::max(furthest_[size_t(kAnyWay + 1)], stride);
+            nearest_[size_t(kAnyWay + 1)] = std::min(nearest_[size_t(kAnyWay + 1)], stride);
         }
     }
 
@@ -191,18 +203,42 @@ private:
     // so far only gets closer, and however it runs its way from here, its
     // end is no farther along than the fastest run; every rounding keeps
     // these bounds, so the choice is the one the whole search makes.
-    void GiveUpIfBeaten(Plan& plan, int way, int step, float bestScore) const {
-        if (plan.hit || plan.beaten || !bounded_) return;
-        float highest = plan.at.x, lowest = plan.at.x;
+    float Bound(const Plan& plan, int way, int step) const {
+        if (!bounded_) return std::numeric_limits<float>::infinity();
         const size_t w = size_t(way + 1);
-        for (int s = step; s <= kSteps; ++s) {
-            highest = std::max(std::min(highest + furthest_[w], highX_.y), highX_.x);
-            lowest = std::min(std::max(lowest + nearest_[w], lowX_.x), lowX_.y);
+        float end = plan.at.x;
+        // With no side to head for, where it ends counts for nothing.
+        if (goal_ > 0) {
+            for (int s = step; s <= kSteps; ++s)
+                end = std::max(std::min(end + furthest_[w], highX_.y), highX_.x);
+        } else if (goal_ < 0) {
+            for (int s = step; s <= kSteps; ++s)
+                end = std::min(std::max(end + nearest_[w], lowX_.x), lowX_.y);
         }
         // Running into the box at the last step is the best of those ends.
-        const float bound =
-            std::max(Score(plan.nearestSquared, goal_ < 0 ? lowest : highest), kBoxPenalty * (2 - Time(kSteps)));
-        plan.beaten = bound < bestScore;
+        return std::max(Score(plan.nearestSquared, end), kBoxPenalty * (2 - Time(kSteps)));
+    }
+
+    // Every second way, after `start`, to the end; a plan that falls behind
+    // `known` on the way is left. The best score reached, or `known`.
+    float FollowThen(Then& plans, const Plan& start, int from, float known) const {
+        const int ways = int(plans.size()) - (from < 0 ? 0 : 1);
+        plans.fill(start);
+        for (int n = ways; n < int(plans.size()); ++n)
+            plans[size_t(n)].beaten = true;
+        for (int step = kFirstSteps + 1; step <= kSteps; ++step) {
+            if (step == kFirstSteps + 1 || step == kCheckAt)
+                for (int n = 0; n < ways; ++n) {
+                    Plan& plan = plans[size_t(n)];
+                    if (!plan.hit && !plan.beaten) plan.beaten = Bound(plan, from + n * kThenEvery, step) < known;
+                }
+            for (int n = 0; n < ways; ++n)
+                if (!plans[size_t(n)].hit && !plans[size_t(n)].beaten)
+                    Follow(plans[size_t(n)], Way(from + n * kThenEvery), step);
+        }
+        for (const Plan& plan : plans)
+            if (!plan.beaten) known = std::max(known, plan.hit ? plan.score : Score(plan));
+        return known;
     }
 
     const Player& player_;
@@ -215,7 +251,9 @@ private:
     bool bounded_ = false;
     // The lowest and highest of the room's left and right ends (x, y) where a step can end.
     eng::Vec2 lowX_, highX_;
-    std::array<float, kWays + 1> furthest_{}, nearest_{};
+    // Each way's longest stride along the room, either way; the last, of any way.
+    static constexpr int kAnyWay = kWays;
+    std::array<float, kWays + 2> furthest_{}, nearest_{};
     static constexpr int kCheckAt = kFirstSteps + 5;
 };
 
