@@ -18,6 +18,14 @@ float Evasion::ReachSquared(eng::Vec2 d, float depthWeight) {
     return d.x * d.x + d.y * d.y * depthWeight * depthWeight;
 }
 
+float Evasion::Bounce(float y, float vy, float t, float front, float back) {
+    const float span = back - front;
+    if (span <= 0) return y;
+    float u = std::fmod(y - front + vy * t, 2 * span);
+    if (u < 0) u += 2 * span;
+    return front + (u > span ? 2 * span - u : u);
+}
+
 Evasion::Floor::Floor(const Room& room)
     : roomAt(room.transform().position().xy()),
       front(Tuning::data().romRangeY.x),
@@ -50,15 +58,6 @@ eng::Vec2 Way(int i) {
     return i < 0 ? eng::Vec2{0, 0} : Ways()[size_t(i)];
 }
 
-// Where something sliding across the floor's depth is `t` seconds on, turning
-// back at the floor's front and back as it is seen to.
-float Bounce(float y, float vy, float t, float front, float back) {
-    const float span = back - front;
-    if (span <= 0) return y;
-    float u = std::fmod(y - front + vy * t, 2 * span);
-    if (u < 0) u += 2 * span;
-    return front + (u > span ? 2 * span - u : u);
-}
 }  // namespace
 
 // One search: every plan shares its first way's steps with the plans that

@@ -42,6 +42,10 @@ public:
     // Distance with depth counted `depthWeight` times.
     static float Reach(eng::Vec2 d, float depthWeight);
 
+    // Where something sliding across the floor's depth is `t` seconds on,
+    // turning back at the floor's front and back as it is seen to.
+    static float Bounce(float y, float vy, float t, float front, float back);
+
     // The room's floor as the search reads it at every step of every plan:
     // nothing moves while it runs, so the placement and tuning are read once.
     // It answers exactly as the room does.
@@ -58,11 +62,6 @@ public:
     };
 
     static constexpr int kWays = 24;
-
-private:
-    class Search;
-    static float ReachSquared(eng::Vec2 d, float depthWeight);
-
     // What a player sees of the character: it runs this fast along the floor
     // at the front, half that across, and slower towards the back.
     static constexpr float kRunSpeed = 4;
@@ -80,4 +79,8 @@ private:
     static constexpr float kBoxPenalty = -100;
     // How near the room's ends a way may lead.
     static constexpr float kWallGap = 0.2f;
+
+private:
+    class Search;
+    static float ReachSquared(eng::Vec2 d, float depthWeight);
 };
