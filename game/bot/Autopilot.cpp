@@ -128,6 +128,15 @@ TrapDoor* Autopilot::UnexploredTrapDoor(const Room& room) const {
     return nullptr;
 }
 
+const std::vector<HeardThreat>& Autopilot::Heard(const ThreatSoundTable& table) {
+    if (heardAt_ == frame_ && heardFrom_ == &table) return heard_;
+    heard_.reserve(16);
+    ThreatHearing::Listen(table, heard_);
+    heardAt_ = frame_;
+    heardFrom_ = &table;
+    return heard_;
+}
+
 void Autopilot::Steer(eng::Vec2 direction) {
     if (eng::InputSystem* input = eng::InputSystem::CurrentOrNull())
         input->stick().SetScripted(direction.x == 0 && direction.y == 0 ? std::nullopt

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Runtime.h"
+#include "game/audio/ThreatHearing.h"
 #include "game/bot/PuzzlePilot.h"
 #include "game/bot/ScreenPilot.h"
 #include "game/bot/ThreatPilot.h"
@@ -53,6 +54,8 @@ public:
     static bool OutOfBreath(const Room& room);
     // The nearest table or bookcase of the room not yet searched.
     Furniture* NextPlaceToSearch(const Room& room, const Player& player);
+    // The warning sounds heard now: listened to once a frame, however many pilots ask.
+    const std::vector<HeardThreat>& Heard(const ThreatSoundTable& table);
 
 private:
     // A monster that is not passive stands in sight in the room.
@@ -78,4 +81,7 @@ private:
     std::vector<EMonster> passive_;
     std::vector<std::unique_ptr<ThreatPilot>> pilots_;
     PuzzlePilot puzzles_;
+    std::vector<HeardThreat> heard_;
+    int64_t heardAt_ = -1;
+    const ThreatSoundTable* heardFrom_ = nullptr;
 };

@@ -42,13 +42,26 @@ public:
     // Distance with depth counted `depthWeight` times.
     static float Reach(eng::Vec2 d, float depthWeight);
 
+    // Where something sliding across the floor's depth is `t` seconds on,
+    // turning back at the floor's front and back as it is seen to.
+    static float Bounce(float y, float vy, float t, float front, float back);
+
+    // The room's floor as the search reads it at every step of every plan:
+    // nothing moves while it runs, so the placement and tuning are read once.
+    // It answers exactly as the room does.
+    struct Floor {
+        explicit Floor(const Room& room);
+        float SpaceRatio(float y) const;
+        // The room's ends at the depth of this space ratio.
+        eng::Vec2 Walls(float ratio) const;
+
+        eng::Vec2 roomAt;
+        float front = 0;
+        float tilt = 1;
+        eng::Vec2 rangeX;
+    };
+
     static constexpr int kWays = 24;
-
-private:
-    // How good it is to go `first`, then `then`.
-    static float Score(const Player& player, const Room& room, const Chaser& chaser, float goal, const Box& avoid,
-                       eng::Vec2 first, eng::Vec2 then);
-
     // What a player sees of the character: it runs this fast along the floor
     // at the front, half that across, and slower towards the back.
     static constexpr float kRunSpeed = 4;
@@ -66,4 +79,8 @@ private:
     static constexpr float kBoxPenalty = -100;
     // How near the room's ends a way may lead.
     static constexpr float kWallGap = 0.2f;
+
+private:
+    class Search;
+    static float ReachSquared(eng::Vec2 d, float depthWeight);
 };

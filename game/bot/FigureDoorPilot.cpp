@@ -27,11 +27,9 @@ bool HeavySteps(EMonster kind) {
 }
 }  // namespace
 
-bool FigureDoorPilot::Listen(const ThreatSoundTable& table, float doorX, float doorSide) {
-    heard_.reserve(16);
-    ThreatHearing::Listen(table, heard_);
+bool FigureDoorPilot::Listen(const std::vector<HeardThreat>& heardNow, float doorX, float doorSide) {
     bool stepsHeard = false;
-    for (const HeardThreat& heard : heard_) {
+    for (const HeardThreat& heard : heardNow) {
         const EMonster kind = heard.sound->monster;
         if (kind == EMonster::RoomMonster_Eyes) continue;
         if (!HeavySteps(kind) || float(heard.side) != doorSide) return false;
@@ -52,7 +50,7 @@ bool FigureDoorPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, co
     if (!table || !door || OtherMonsterInSight(room)) return false;
     const float doorX = door->transform().position().x;
     const float doorSide = eng::SignOrOne(doorX - room.transform().position().x);
-    if (!Listen(*table, doorX, doorSide) || !stepsNearDoor_) {
+    if (!Listen(bot.Heard(*table), doorX, doorSide) || !stepsNearDoor_) {
         waitingSince_ = -1;
         return false;
     }

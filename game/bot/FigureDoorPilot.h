@@ -17,7 +17,7 @@ public:
 
 private:
     // What it hears now: false when something else needs answering.
-    bool Listen(const ThreatSoundTable& table, float doorX, float doorSide);
+    bool Listen(const std::vector<HeardThreat>& heardNow, float doorX, float doorSide);
 
     // Where the steps sound from, along the floor beyond the door: the way in
     // comes out about 8 beyond it and stops about 10 beyond, so steps between
@@ -31,7 +31,6 @@ private:
     static constexpr float kWaitBand = 0.6f;
     static constexpr int64_t kMaxWaitFrames = 1200;
 
-    std::vector<HeardThreat> heard_;
     int32_t roomId_ = -1;
     bool stepsNearDoor_ = false;
     int64_t waitingSince_ = -1;

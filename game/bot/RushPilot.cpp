@@ -12,9 +12,7 @@ bool RushPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Ro
     if (bot.IsPassive(EMonster::RoomMonster_Rush)) return false;
     const ThreatSoundTable* table = gamePlay.data().threatSounds.get();
     if (!table) return false;
-    heard_.reserve(16);
-    ThreatHearing::Listen(*table, heard_);
-    for (const HeardThreat& heard : heard_) {
+    for (const HeardThreat& heard : bot.Heard(*table)) {
         if (heard.sound->monster == EMonster::RoomMonster_Rush) lastWarning_ = bot.frame();
     }
     if (bot.frame() - lastWarning_ > kCalmFrames) return false;

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
-#include "game/audio/ThreatHearing.h"
 #include "game/bot/ThreatPilot.h"
 
 // Flickering lamps or the run sound: get into a cabinet at once and stay
@@ -15,5 +13,4 @@ private:
     // How long after the last warning sound the bot still keeps hidden.
     static constexpr int64_t kCalmFrames = 90;
     int64_t lastWarning_ = -100000;
-    std::vector<HeardThreat> heard_;
 };

@@ -41,10 +41,8 @@ bool ScreechPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const
     if (bot.IsPassive(EMonster::RoomMonster_Creech)) return Dawdle(bot, player, room);
     const ThreatSoundTable* table = gamePlay.data().threatSounds.get();
     if (!table) return false;
-    heard_.reserve(16);
-    ThreatHearing::Listen(*table, heard_);
     bool hears = false;
-    for (const HeardThreat& heard : heard_)
+    for (const HeardThreat& heard : bot.Heard(*table))
         hears |= heard.sound->monster == EMonster::RoomMonster_Creech;
     if (hears && !hearing_ && !player.hidden) {
         // It is always right behind: the way back is where it hangs.

@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/Math.h"
-#include "game/audio/ThreatHearing.h"
 #include "game/bot/ThreatPilot.h"
 
 // The hiss climbing behind the character: turn round at once to face what
@@ -27,5 +25,4 @@ private:
     bool hearing_ = false;
     int64_t turnUntil_ = -1;
     int32_t turnTo_ = 0;
-    std::vector<HeardThreat> heard_;
 };
