@@ -7,6 +7,7 @@
 #include "engine/render/LightPass.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Executor.h"
@@ -15,12 +16,13 @@ namespace eng {
 
 // The render stage of the frame: every live renderer seen by the main camera,
 // sorted and drawn into the backend.
-struct RenderSettings;
 
 class RenderSystem : public FrameSystem {
 public:
     // Uploads of art rasterised ahead, per frame: spread so no frame makes many.
     static constexpr int kUploadsPerFrame = 2;
+    // The start art comes in while the loading screen shows, whose frames are light.
+    static constexpr int kStartArtUploadsPerFrame = 8;
     // Workers that make a frame's missing art side by side (start-up, a scene's first frame).
     static constexpr int kBurstWorkers = 4;
 
@@ -56,6 +58,17 @@ private:
     std::string screenshotError_;
     bool screenshotWritten_ = false;
     bool configured_ = false;
+    // The start art (RenderSettings): posted after the first frame, uploaded a
+    // few a frame; what is still to come.
+    struct StartArt {
+        std::string path;
+        int pixelWidth = 0;
+    };
+    void MakeStartArt(Runtime& runtime);
+    void UploadStartArt();
+    RenderSettings startArtSettings_;
+    std::vector<StartArt> startArt_;
+    bool startArtPosted_ = false;
 };
 
 }  // namespace eng
