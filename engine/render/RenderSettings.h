@@ -25,7 +25,8 @@ class AssetLibrary;
 //   "startArt": { "screenHeight": 740, "sprites": [["sprites/rooms/start", 1723], ...] }
 // It is rasterised on the workers while the loading screen shows. Art listed
 // but not drawn costs the work and the memory only; art drawn but not listed
-// is made on its first frame as before.
+// is made on its first frame as before. "loadingArt", of the same shape, is
+// the loading screen's own: made while start-up goes on, before the first frame.
 struct RenderSettings {
     static constexpr const char* kAsset = "settings/render";
 
@@ -39,6 +40,8 @@ struct RenderSettings {
     };
     std::vector<StartArt> startArt;
     int startArtScreenHeight = 0;
+    std::vector<StartArt> loadingArt;
+    int loadingArtScreenHeight = 0;
 
     static RenderSettings Load(const AssetLibrary& assets);
 };

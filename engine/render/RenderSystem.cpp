@@ -39,16 +39,28 @@ void RenderSystem::Configure(const RenderSettings& settings) {
     configured_ = true;
 }
 
+void RenderSystem::MakeLoadingArt(Runtime& runtime) {
+    if (!configured_) Configure(RenderSettings::Load(runtime.assets()));
+    if (!artWorker_) return;
+    // The first frame's draws wait for these and take them in.
+    std::vector<StartArt> posted;
+    MakeArtAhead(runtime, startArtSettings_.loadingArt, startArtSettings_.loadingArtScreenHeight, &posted);
+}
+
 // After the first frame's draws, so it takes no core from that frame's own art.
 void RenderSystem::MakeStartArt(Runtime& runtime) {
     startArtPosted_ = true;
-    const RenderSettings& settings = startArtSettings_;
-    if (settings.startArt.empty() || settings.startArtScreenHeight <= 0) return;
-    const double scale = double(backend_.OutputSize().y) / settings.startArtScreenHeight;
-    for (const RenderSettings::StartArt& art : settings.startArt) {
+    MakeArtAhead(runtime, startArtSettings_.startArt, startArtSettings_.startArtScreenHeight, &startArt_);
+}
+
+void RenderSystem::MakeArtAhead(Runtime& runtime, const std::vector<RenderSettings::StartArt>& list, int screenHeight,
+                                std::vector<StartArt>* posted) {
+    if (list.empty() || screenHeight <= 0) return;
+    const double scale = double(backend_.OutputSize().y) / screenHeight;
+    for (const RenderSettings::StartArt& art : list) {
         const int width = std::max(1, int(std::lround(art.rasterWidth * scale)));
-        startArt_.push_back({runtime.assets().PathOf(art.sprite, ".svg"), width});
-        svgCache_.MakeAhead(startArt_.back().path, width, 1);
+        posted->push_back({runtime.assets().PathOf(art.sprite, ".svg"), width});
+        svgCache_.MakeAhead(posted->back().path, width, 1);
     }
 }
 

@@ -34,6 +34,9 @@ public:
     void Run(Runtime& runtime) override;
     // The texture budgets and atlas pages (read from the content at the first Run otherwise).
     void Configure(const RenderSettings& settings);
+    // Reads the settings from the content and starts making the loading
+    // screen's art (RenderSettings::loadingArt) while start-up goes on.
+    void MakeLoadingArt(Runtime& runtime);
     TextureCache& textures() { return svgCache_; }
 
     // Asks for the picture of the coming frame to be written as a PNG.
@@ -65,6 +68,9 @@ private:
         int pixelWidth = 0;
     };
     void MakeStartArt(Runtime& runtime);
+    // Posts each of the list at this screen's height; what was posted goes into `posted`.
+    void MakeArtAhead(Runtime& runtime, const std::vector<RenderSettings::StartArt>& list, int screenHeight,
+                      std::vector<StartArt>* posted);
     void UploadStartArt();
     RenderSettings startArtSettings_;
     std::vector<StartArt> startArt_;

@@ -226,6 +226,16 @@ TEST(RenderSettings, ReadsTheStartArtInItsOrderOrLeavesItOutWhole) {
         EXPECT_EQ(Log::Lines().size() - linesBefore, c.sprites.empty() ? 1u : 0u) << "one warning for a wrong list";
         EXPECT_EQ(read.atlasPages, 1) << "the rest is read all the same";
     }
+    ContentFolder content;
+    content.Write("settings/render.json",
+                  R"({"loadingArt": {"screenHeight": 600, "sprites": [["sprites/bg", 900]]}, "startArt": 3})");
+    Runtime runtime{{content.Root(), "", 200, 100, true, 1}};
+    const RenderSettings read = RenderSettings::Load(runtime.assets());
+    ASSERT_EQ(read.loadingArt.size(), 1u) << "the loading screen's list is read the same way, and alone";
+    EXPECT_EQ(read.loadingArt[0].sprite, "sprites/bg");
+    EXPECT_EQ(read.loadingArt[0].rasterWidth, 900);
+    EXPECT_EQ(read.loadingArtScreenHeight, 600);
+    EXPECT_TRUE(read.startArt.empty());
     Log::SetEcho(true);
 }
 
