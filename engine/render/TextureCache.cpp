@@ -152,6 +152,13 @@ const Texture* TextureCache::GetSvg(std::string_view path, int pixelW, int pixel
         // Finished but not uploaded yet: upload it now rather than rasterise again.
         Ready done;
         if (TakeReady(done)) return done.surface ? Upload(done.key, done.path, done.surface) : nullptr;
+        // Still on the art worker: what is left of it (and the few queued
+        // before it) is less than starting it again here; the raster is the same.
+        if (executor_) {
+            executor_->Flush();
+            executor_->Pump();
+            if (TakeReady(done)) return done.surface ? Upload(done.key, done.path, done.surface) : nullptr;
+        }
     }
     return Rasterise(rasterWidth_);
 }

@@ -65,6 +65,25 @@ TEST(TextureCachePrefetch, ADrawBeforeTheUploadTakesTheFinishedRaster) {
     EXPECT_EQ(cache.Count(), 1u);
 }
 
+// Art still being made on the worker when a frame draws it is waited for, not
+// made a second time on the frame.
+TEST(TextureCachePrefetch, ADrawOfArtStillOnTheWorkerWaitsForIt) {
+    auto backend = Backend();
+    ASSERT_NE(backend, nullptr);
+    WorkerExecutor executor;
+    TextureCache cache(*backend);
+    cache.SetExecutor(&executor);
+    const std::string square = test::RenderFixture("square.svg");
+    backend->BeginFrame({});
+    cache.Prefetch(square, 300, 300);
+    ASSERT_EQ(cache.InFlight(), 1u);
+    ASSERT_NE(cache.GetSvg(square, 300, 300), nullptr);
+    EXPECT_EQ(cache.InFlight(), 0u) << "the worker's raster was taken";
+    executor.Flush();
+    EXPECT_EQ(executor.Pump(), 0) << "nothing of it was left to come";
+    EXPECT_EQ(cache.Count(), 1u);
+}
+
 TEST(TextureCachePrefetch, BrokenArtAheadWarnsOnceAndIsNotAskedAgain) {
     auto backend = Backend();
     ASSERT_NE(backend, nullptr);
