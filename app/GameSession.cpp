@@ -130,6 +130,8 @@ int GameSession::Start() {
     systems_ = std::make_unique<eng::EngineSystems>(*runtime_);
     renderSystem_ = std::make_unique<eng::RenderSystem>(*backend_);
     runtime_->AddSystem(eng::FrameStage::Render, renderSystem_.get());
+    // The loading screen's art is made on the workers while the rest starts.
+    renderSystem_->MakeLoadingArt(*runtime_);
     autopilot_ = std::make_unique<Autopilot>();
     autopilot_->SetPassive(options_.passive);
     if (options_.autopilot) runtime_->AddSystem(eng::FrameStage::Input, autopilot_.get());

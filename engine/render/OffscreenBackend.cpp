@@ -3,9 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#if defined(GAME_FAST_PNG)
-#include <png.h>
-#endif
+#include "engine/render/PngWriter.h"
 
 namespace eng {
 
@@ -48,32 +46,9 @@ void OffscreenBackend::Present() {
     SDL_RenderFlush(renderer_);
 }
 
-namespace {
-
-#if defined(GAME_FAST_PNG)
-// The same pixels as SDL_image's writer, deflated for speed: a screenshot is
-// looked at once, and the default compression costs more than the frame.
-bool WriteFastPng(SDL_Surface* surface, const std::string& path, std::string* error) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(surface->w);
-    image.height = png_uint_32(surface->h);
-    image.format = PNG_FORMAT_BGRA;  // ARGB8888 as it lies in memory
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    const int ok = png_image_write_to_file(&image, path.c_str(), 0, surface->pixels, surface->pitch, nullptr);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (!ok && error) *error = "cannot write " + path + ": " + image.message;
-    png_image_free(&image);
-    return ok != 0;
-}
-#endif
-
-}  // namespace
-
 bool OffscreenBackend::SaveScreenshot(const std::string& path, std::string* error) {
 #if defined(GAME_FAST_PNG)
-    return WriteFastPng(Surface(), path, error);
+    return WritePngFast(Surface(), path, error);
 #else
     if (IMG_SavePNG(Surface(), path.c_str()) == 0) return true;
     if (error) *error = "cannot write " + path + ": " + SDL_GetError();

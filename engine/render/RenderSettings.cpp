@@ -20,6 +20,30 @@ bool ReadWhole(const Json& j, const char* key, long lo, long hi, const std::stri
     return true;
 }
 
+// A wrong list is left out whole: half of it would make art in another order.
+void ReadArtList(const Json& j, const char* key, const std::string& file, std::vector<RenderSettings::StartArt>& out,
+                 int& outHeight) {
+    long height = 0;
+    const auto sprites = j.is_object() ? j.find("sprites") : j.end();
+    bool ok = j.is_object() && ReadWhole(j, "screenHeight", 1, 16384, file, &height) && sprites != j.end() &&
+              sprites->is_array();
+    std::vector<RenderSettings::StartArt> art;
+    for (size_t i = 0; ok && i < sprites->size(); ++i) {
+        const Json& entry = (*sprites)[i];
+        ok = entry.is_array() && entry.size() == 2 && entry[0].is_string() && entry[1].is_number_integer() &&
+             entry[1].get<long>() >= 1 && entry[1].get<long>() <= 16384;
+        if (ok) art.push_back({entry[0].get<std::string>(), int(entry[1].get<long>())});
+    }
+    if (!ok) {
+        Log::Warn(file + ": \"" + key +
+                  "\" should be {\"screenHeight\": px, \"sprites\": [[name, width], ...]}, found " + j.dump() +
+                  " (no art is made ahead)");
+        return;
+    }
+    out = std::move(art);
+    outHeight = int(height);
+}
+
 }  // namespace
 
 RenderSettings RenderSettings::Load(const AssetLibrary& assets) {
@@ -43,6 +67,10 @@ RenderSettings RenderSettings::Load(const AssetLibrary& assets) {
         settings.spareTextureBudgetBytes = size_t(value) << 20;
     if (ReadWhole(j, "atlasPageSide", 256, 4096, file, &value)) settings.atlasPageSide = int(value);
     if (ReadWhole(j, "atlasPages", 0, 16, file, &value)) settings.atlasPages = int(value);
+    if (j.contains("startArt"))
+        ReadArtList(j["startArt"], "startArt", file, settings.startArt, settings.startArtScreenHeight);
+    if (j.contains("loadingArt"))
+        ReadArtList(j["loadingArt"], "loadingArt", file, settings.loadingArt, settings.loadingArtScreenHeight);
     return settings;
 }
 

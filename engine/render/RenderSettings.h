@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureStore.h"
@@ -17,6 +18,15 @@ class AssetLibrary;
 // so stepping back a room does not rasterise it again. A missing file keeps
 // the defaults below; a missing, wrong or out-of-range value keeps its
 // default and warns, naming the file and the key.
+//
+// "startArt" is the art the first picture after the loading screen draws,
+// with the raster width of each at a screen `screenHeight` px high (other
+// heights scale it), in the order that picture first draws them:
+//   "startArt": { "screenHeight": 740, "sprites": [["sprites/rooms/start", 1723], ...] }
+// It is rasterised on the workers while the loading screen shows. Art listed
+// but not drawn costs the work and the memory only; art drawn but not listed
+// is made on its first frame as before. "loadingArt", of the same shape, is
+// the loading screen's own: made while start-up goes on, before the first frame.
 struct RenderSettings {
     static constexpr const char* kAsset = "settings/render";
 
@@ -24,6 +34,14 @@ struct RenderSettings {
     size_t spareTextureBudgetBytes = TextureStore::kDefaultSpareBudgetBytes;
     int atlasPageSide = TextureAtlas::kDefaultPageSide;
     int atlasPages = TextureAtlas::kDefaultMaxPages;
+    struct StartArt {
+        std::string sprite;  // asset name, without ".svg"
+        int rasterWidth = 0;
+    };
+    std::vector<StartArt> startArt;
+    int startArtScreenHeight = 0;
+    std::vector<StartArt> loadingArt;
+    int loadingArtScreenHeight = 0;
 
     static RenderSettings Load(const AssetLibrary& assets);
 };

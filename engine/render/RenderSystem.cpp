@@ -1,10 +1,13 @@
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/scene/AssetLibrary.h"
 
 namespace eng {
 
@@ -32,7 +35,54 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::Configure(const RenderSettings& settings) {
     svgCache_.SetBudgets(settings.textureBudgetBytes, settings.spareTextureBudgetBytes);
     svgCache_.SetAtlasPages(settings.atlasPageSide, settings.atlasPages);
+    startArtSettings_ = settings;
     configured_ = true;
+}
+
+void RenderSystem::MakeLoadingArt(Runtime& runtime) {
+    if (!configured_) Configure(RenderSettings::Load(runtime.assets()));
+    if (!artWorker_) return;
+    // The first frame's draws wait for these and take them in.
+    std::vector<StartArt> posted;
+    MakeArtAhead(runtime, startArtSettings_.loadingArt, startArtSettings_.loadingArtScreenHeight, &posted);
+}
+
+// After the first frame's draws, so it takes no core from that frame's own art.
+void RenderSystem::MakeStartArt(Runtime& runtime) {
+    startArtPosted_ = true;
+    MakeArtAhead(runtime, startArtSettings_.startArt, startArtSettings_.startArtScreenHeight, &startArt_);
+}
+
+void RenderSystem::MakeArtAhead(Runtime& runtime, const std::vector<RenderSettings::StartArt>& list, int screenHeight,
+                                std::vector<StartArt>* posted) {
+    if (list.empty() || screenHeight <= 0) return;
+    const double scale = double(backend_.OutputSize().y) / screenHeight;
+    for (const RenderSettings::StartArt& art : list) {
+        const int width = std::max(1, int(std::lround(art.rasterWidth * scale)));
+        posted->push_back({runtime.assets().PathOf(art.sprite, ".svg"), width});
+        svgCache_.MakeAhead(posted->back().path, width, 1);
+    }
+}
+
+// Art for the atlas in the list's order, stopping at the first still being
+// made, so the atlas is laid out as when the first picture made them all;
+// art of its own texture whenever it comes.
+void RenderSystem::UploadStartArt() {
+    int made = 0;
+    bool atlasWaits = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < startArt_.size(); ++i) {
+        const StartArt& art = startArt_[i];
+        const bool ownTexture = !svgCache_.MayGoInAtlas(art.path, art.pixelWidth, 1);
+        TextureCache::Ahead state = TextureCache::Ahead::OnItsWay;
+        if (made < kStartArtUploadsPerFrame && (ownTexture || !atlasWaits))
+            state = svgCache_.UploadAhead(art.path, art.pixelWidth, 1);
+        if (state == TextureCache::Ahead::Uploaded) ++made;
+        if (state != TextureCache::Ahead::OnItsWay) continue;
+        if (!ownTexture) atlasWaits = true;
+        startArt_[kept++] = art;
+    }
+    startArt_.resize(kept);
 }
 
 void RenderSystem::Run(Runtime& runtime) {
@@ -51,6 +101,8 @@ void RenderSystem::Run(Runtime& runtime) {
         return;
     }
     if (artWorker_) {
+        svgCache_.CollectAhead();
+        UploadStartArt();
         artWorker_->Pump();
         svgCache_.UploadReady(kUploadsPerFrame);
     }
@@ -70,6 +122,7 @@ void RenderSystem::Run(Runtime& runtime) {
         screenshotPath_.clear();
     }
     backend_.EndFrame();
+    if (artWorker_ && !startArtPosted_) MakeStartArt(runtime);
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/render/LightPass.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Executor.h"
@@ -15,12 +16,13 @@ namespace eng {
 
 // The render stage of the frame: every live renderer seen by the main camera,
 // sorted and drawn into the backend.
-struct RenderSettings;
 
 class RenderSystem : public FrameSystem {
 public:
     // Uploads of art rasterised ahead, per frame: spread so no frame makes many.
     static constexpr int kUploadsPerFrame = 2;
+    // The start art comes in while the loading screen shows, whose frames are light.
+    static constexpr int kStartArtUploadsPerFrame = 8;
     // Workers that make a frame's missing art side by side (start-up, a scene's first frame).
     static constexpr int kBurstWorkers = 4;
 
@@ -32,6 +34,9 @@ public:
     void Run(Runtime& runtime) override;
     // The texture budgets and atlas pages (read from the content at the first Run otherwise).
     void Configure(const RenderSettings& settings);
+    // Reads the settings from the content and starts making the loading
+    // screen's art (RenderSettings::loadingArt) while start-up goes on.
+    void MakeLoadingArt(Runtime& runtime);
     TextureCache& textures() { return svgCache_; }
 
     // Asks for the picture of the coming frame to be written as a PNG.
@@ -56,6 +61,20 @@ private:
     std::string screenshotError_;
     bool screenshotWritten_ = false;
     bool configured_ = false;
+    // The start art (RenderSettings): posted after the first frame, uploaded a
+    // few a frame; what is still to come.
+    struct StartArt {
+        std::string path;
+        int pixelWidth = 0;
+    };
+    void MakeStartArt(Runtime& runtime);
+    // Posts each of the list at this screen's height; what was posted goes into `posted`.
+    void MakeArtAhead(Runtime& runtime, const std::vector<RenderSettings::StartArt>& list, int screenHeight,
+                      std::vector<StartArt>* posted);
+    void UploadStartArt();
+    RenderSettings startArtSettings_;
+    std::vector<StartArt> startArt_;
+    bool startArtPosted_ = false;
 };
 
 }  // namespace eng

@@ -17,8 +17,10 @@ namespace {
 constexpr int kRungsPerDoubling = 12;
 #ifdef __EMSCRIPTEN__
 constexpr bool kBandsOnWorkers = false;  // the workers take turns on the main thread there
+constexpr bool kAheadOnWorkers = false;  // so art made ahead would be made inside a frame
 #else
 constexpr bool kBandsOnWorkers = true;
+constexpr bool kAheadOnWorkers = true;
 #endif
 
 // One large raster being made in bands; the surface is whole once every band is in.
@@ -144,17 +146,33 @@ const Texture* TextureCache::GetSvg(std::string_view path, int pixelW, int pixel
     if (const Texture* cached = store_.Find(key_, backend_.FrameIndex())) return cached;
     if (brokenPaths_.count(path_)) return nullptr;
     if (!pending_.empty() && pending_.count(key_)) {
+        // Made ahead on the burst workers: wait for it, so the raster is the one
+        // they make (in bands) and is not made twice.
+        if (burstOut_) FinishBurst();
         // Finished but not uploaded yet: upload it now rather than rasterise again.
-        auto& ready = inbox_->ready;
-        for (size_t i = 0; i < ready.size(); ++i) {
-            if (ready[i].key != key_) continue;
-            Ready done = std::move(ready[i]);
-            ready.erase(ready.begin() + long(i));
-            pending_.erase(done.key);
-            return done.surface ? Upload(done.key, done.path, done.surface) : nullptr;
+        Ready done;
+        if (TakeReady(done)) return done.surface ? Upload(done.key, done.path, done.surface) : nullptr;
+        // Still on the art worker: what is left of it (and the few queued
+        // before it) is less than starting it again here; the raster is the same.
+        if (executor_) {
+            executor_->Flush();
+            executor_->Pump();
+            if (TakeReady(done)) return done.surface ? Upload(done.key, done.path, done.surface) : nullptr;
         }
     }
     return Rasterise(rasterWidth_);
+}
+
+bool TextureCache::TakeReady(Ready& out) {
+    auto& ready = inbox_->ready;
+    for (size_t i = 0; i < ready.size(); ++i) {
+        if (ready[i].key != key_) continue;
+        out = std::move(ready[i]);
+        ready.erase(ready.begin() + long(i));
+        pending_.erase(out.key);
+        return true;
+    }
+    return false;
 }
 
 void TextureCache::Prefetch(std::string_view path, int pixelW, int pixelH) {
@@ -164,21 +182,22 @@ void TextureCache::Prefetch(std::string_view path, int pixelW, int pixelH) {
     Post(*executor_, key_, path_, rasterWidth_);
 }
 
-void TextureCache::Post(Executor& executor, const std::string& key, const std::string& path, int rasterWidth) {
+void TextureCache::Post(Executor& executor, const std::string& key, const std::string& path, int rasterWidth,
+                        bool ahead) {
     pending_.insert(key);
     Executor* worker = &executor;
     std::weak_ptr<Inbox> inbox = inbox_;
-    worker->Post([worker, inbox, key, file = path, width = rasterWidth]() mutable {
+    worker->Post([worker, inbox, key, file = path, width = rasterWidth, ahead]() mutable {
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
         SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
         if (rw) SDL_RWclose(rw);
-        worker->PostToMain([inbox, key = std::move(key), file = std::move(file), surface]() mutable {
+        worker->PostToMain([inbox, key = std::move(key), file = std::move(file), surface, ahead]() mutable {
             const std::shared_ptr<Inbox> box = inbox.lock();
             if (!box || box->closed) {
                 if (surface) SDL_FreeSurface(surface);
                 return;
             }
-            box->ready.push_back(Ready{std::move(key), std::move(file), surface});
+            box->ready.push_back(Ready{std::move(key), std::move(file), surface, ahead});
         });
     });
 }
@@ -238,16 +257,57 @@ void TextureCache::Want(std::string_view path, int pixelW, int pixelH) {
 void TextureCache::MakeWanted() {
     if (wanted_.size() >= 2) {
         size_t next = 0;
-        for (const Wanted& wanted : wanted_) {
-            if (!PostBands(wanted, next))
-                Post(*burst_[next++ % burst_.size()], wanted.key, wanted.path, wanted.rasterWidth);
-        }
-        for (Executor* worker : burst_) {
-            worker->Flush();
-            worker->Pump();
-        }
+        for (const Wanted& wanted : wanted_)
+            PostWanted(wanted, next);
+        FinishBurst();
     }
     wanted_.clear();
+}
+
+void TextureCache::PostWanted(const Wanted& wanted, size_t& next) {
+    if (!PostBands(wanted, next))
+        Post(*burst_[next++ % burst_.size()], wanted.key, wanted.path, wanted.rasterWidth, wanted.ahead);
+}
+
+void TextureCache::FinishBurst() {
+    for (Executor* worker : burst_) {
+        worker->Flush();
+        worker->Pump();
+    }
+    burstOut_ = false;
+}
+
+void TextureCache::MakeAhead(std::string_view path, int pixelW, int pixelH) {
+    if (!kAheadOnWorkers || burst_.empty() || !backend_.Sdl() || !KeyFor(path, pixelW, pixelH)) return;
+    if (store_.Has(key_) || brokenPaths_.count(path_) || pending_.count(key_)) return;
+    PostWanted(Wanted{key_, path_, rasterWidth_, true}, nextBurst_);
+    burstOut_ = true;
+}
+
+void TextureCache::CollectAhead() {
+    if (!burstOut_) return;
+    for (Executor* worker : burst_)
+        worker->Pump();
+}
+
+bool TextureCache::MayGoInAtlas(std::string_view path, int pixelW, int pixelH) {
+    if (!atlas_ || !KeyFor(path, pixelW, pixelH)) return false;
+    const SvgDocumentInfo& info = sizes_.at(path_);
+    const double height = rasterWidth_ * double(info.height) / info.width;
+    constexpr int kLeeway = 2;
+    return TextureAtlas::Fits(rasterWidth_ - kLeeway, int(height) - kLeeway);
+}
+
+TextureCache::Ahead TextureCache::UploadAhead(std::string_view path, int pixelW, int pixelH) {
+    if (!KeyFor(path, pixelW, pixelH) || !pending_.count(key_)) return Ahead::Skipped;
+    Ready done;
+    if (!TakeReady(done)) return Ahead::OnItsWay;
+    if (!done.surface) {
+        brokenPaths_.insert(done.path);
+        Log::Warn("sprite art " + done.path + ": cannot rasterise");
+        return Ahead::Skipped;
+    }
+    return Upload(done.key, done.path, done.surface) ? Ahead::Uploaded : Ahead::Skipped;
 }
 
 bool TextureCache::PostBands(const Wanted& wanted, size_t& next) {
@@ -286,7 +346,7 @@ bool TextureCache::PostBands(const Wanted& wanted, size_t& next) {
                     if (surface) SDL_FreeSurface(surface);
                     return;
                 }
-                box->ready.push_back(Ready{wanted.key, wanted.path, surface});
+                box->ready.push_back(Ready{wanted.key, wanted.path, surface, wanted.ahead});
             });
         });
     }
@@ -296,9 +356,14 @@ bool TextureCache::PostBands(const Wanted& wanted, size_t& next) {
 int TextureCache::UploadReady(int count) {
     int made = 0;
     auto& ready = inbox_->ready;
-    while (made < count && !ready.empty()) {
-        Ready done = std::move(ready.front());
-        ready.erase(ready.begin());
+    size_t at = 0;
+    while (made < count && at < ready.size()) {
+        if (ready[at].ahead) {
+            ++at;
+            continue;
+        }
+        Ready done = std::move(ready[at]);
+        ready.erase(ready.begin() + long(at));
         pending_.erase(done.key);
         if (store_.Has(done.key)) {
             if (done.surface) SDL_FreeSurface(done.surface);

@@ -74,6 +74,23 @@ public:
     // Large art is cut into bands (SvgBands), so no worker is left with a long job.
     void MakeWanted();
     size_t WantedCount() const { return wanted_.size(); }
+    // Starts making, on the burst workers and without waiting, what a draw of
+    // this size will want (cut into bands as MakeWanted would, so the raster
+    // is the same), unless it is made, broken or on its way: art known to
+    // come on screen soon, made while something else shows.
+    void MakeAhead(std::string_view path, int pixelW, int pixelH);
+    // Takes in what the burst workers finished (never waits).
+    void CollectAhead();
+    // Art made ahead is uploaded by name, in the order the caller keeps
+    // (UploadReady leaves it), so the atlas is laid out the same whenever it
+    // comes in; a draw that wants it first waits for it and uploads it.
+    enum class Ahead { Uploaded, OnItsWay, Skipped };
+    // Uploads that raster if it has come in; Skipped when there is none to wait
+    // for (made already, broken, or never asked for).
+    Ahead UploadAhead(std::string_view path, int pixelW, int pixelH);
+    // False when that raster is sure to keep a texture of its own (too large
+    // for the atlas, or there is none); rasters near the limit count as may.
+    bool MayGoInAtlas(std::string_view path, int pixelW, int pixelH);
 
     // A texture covering pixelW x pixelH on screen; nullptr on failure or a
     // size of zero. Valid until evicted: ask again each frame.
@@ -112,6 +129,7 @@ private:
         std::string key;
         std::string path;
         SDL_Surface* surface = nullptr;  // nullptr: could not be rasterised
+        bool ahead = false;              // MakeAhead's: uploaded by UploadAhead or a draw
     };
     // Continuations from the worker land here; it outlives the cache if
     // they arrive after it went, and then just frees what they bring.
@@ -129,7 +147,7 @@ private:
     const Texture* FromSlot(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
     void Keep(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
     // Rasterises on `executor`; the result lands in the inbox, pending until uploaded.
-    void Post(Executor& executor, const std::string& key, const std::string& path, int rasterWidth);
+    void Post(Executor& executor, const std::string& key, const std::string& path, int rasterWidth, bool ahead = false);
     // Takes ownership of the surface; nullptr and a warning if it cannot be made a texture.
     const Texture* Upload(const std::string& key, const std::string& path, SDL_Surface* surface);
 
@@ -151,8 +169,17 @@ private:
         std::string key;
         std::string path;
         int rasterWidth = 0;
+        bool ahead = false;
     };
     std::vector<Wanted> wanted_;
+    // Posts one wanted raster over the burst workers, in bands when it is large.
+    void PostWanted(const Wanted& wanted, size_t& next);
+    // The finished raster of key_, out of the inbox and no longer pending; false if it is not in.
+    bool TakeReady(Ready& out);
+    // Waits for the burst workers and takes in what they made.
+    void FinishBurst();
+    size_t nextBurst_ = 0;   // MakeAhead's turn among the workers
+    bool burstOut_ = false;  // MakeAhead posted since the workers were last waited for
     // Posts the bands of large art over the workers from `next` on; false
     // (nothing posted) when it is small, or cannot be cut.
     bool PostBands(const Wanted& wanted, size_t& next);

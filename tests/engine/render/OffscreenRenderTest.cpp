@@ -1,8 +1,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderQueue.h"
@@ -153,6 +155,45 @@ TEST(WindowBackend, OpensOnTheDummyDriverAndFallsBackToSoftware) {
     queue.Flush(*backend, CameraView{{0, 0}, 5.4f, backend->OutputSize()});
     backend->EndFrame();
     EXPECT_EQ(backend->DrawCallsLastFrame(), 1);
+}
+
+// The writer deflates slices of rows side by side: every pixel, alpha too,
+// must read back as it was, across the slices' joins and in a last slice of
+// another height.
+TEST(OffscreenScreenshot, EveryPixelReadsBackAsItWasAcrossTheSlices) {
+    for (const Vec2Int size : {Vec2Int{1, 1}, Vec2Int{37, 301}, Vec2Int{640, 530}}) {
+        std::string error;
+        std::unique_ptr<OffscreenBackend> backend = OffscreenBackend::Create(size, &error);
+        ASSERT_NE(backend, nullptr) << error;
+        SDL_Surface* picture = backend->Surface();
+        SDL_LockSurface(picture);
+        uint32_t state = 12345;
+        for (int y = 0; y < picture->h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+            for (int x = 0; x < picture->w; ++x) {
+                state = state * 1664525u + 1013904223u;
+                row[x] = (y % 7 == 0) ? 0xff203040u : state;  // runs and noise
+            }
+        }
+        SDL_UnlockSurface(picture);
+        const std::string path = testing::TempDir() + "offscreen_noise.png";
+        ASSERT_TRUE(backend->SaveScreenshot(path, &error)) << error;
+
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->w, size.x);
+        ASSERT_EQ(read->h, size.y);
+        int differing = 0;
+        for (int y = 0; y < size.y; ++y)
+            differing += SDL_memcmp(static_cast<Uint8*>(read->pixels) + y * read->pitch,
+                                    static_cast<Uint8*>(picture->pixels) + y * picture->pitch, size_t(size.x) * 4) != 0;
+        EXPECT_EQ(differing, 0) << size.x << "x" << size.y << ": rows that differ";
+        SDL_FreeSurface(read);
+        std::remove(path.c_str());
+    }
 }
 
 }  // namespace

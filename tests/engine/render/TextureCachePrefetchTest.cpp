@@ -65,6 +65,25 @@ TEST(TextureCachePrefetch, ADrawBeforeTheUploadTakesTheFinishedRaster) {
     EXPECT_EQ(cache.Count(), 1u);
 }
 
+// Art still being made on the worker when a frame draws it is waited for, not
+// made a second time on the frame.
+TEST(TextureCachePrefetch, ADrawOfArtStillOnTheWorkerWaitsForIt) {
+    auto backend = Backend();
+    ASSERT_NE(backend, nullptr);
+    WorkerExecutor executor;
+    TextureCache cache(*backend);
+    cache.SetExecutor(&executor);
+    const std::string square = test::RenderFixture("square.svg");
+    backend->BeginFrame({});
+    cache.Prefetch(square, 300, 300);
+    ASSERT_EQ(cache.InFlight(), 1u);
+    ASSERT_NE(cache.GetSvg(square, 300, 300), nullptr);
+    EXPECT_EQ(cache.InFlight(), 0u) << "the worker's raster was taken";
+    executor.Flush();
+    EXPECT_EQ(executor.Pump(), 0) << "nothing of it was left to come";
+    EXPECT_EQ(cache.Count(), 1u);
+}
+
 TEST(TextureCachePrefetch, BrokenArtAheadWarnsOnceAndIsNotAskedAgain) {
     auto backend = Backend();
     ASSERT_NE(backend, nullptr);
@@ -172,24 +191,27 @@ TEST(TextureCacheBurst, AFramesMissingArtIsMadeOnTheWorkersAndDrawsTheSame) {
     Log::SetEcho(true);
 }
 
+// Large art past the 200 px picture (a raster of over 400,000 px) and a small square over it.
+void SubmitBackdropAndSquare(RenderQueue& queue, const std::string& large, const std::string& square) {
+    ScreenDraw backdrop;
+    backdrop.svgPath = large;
+    backdrop.size = {800, 534};
+    queue.Submit(backdrop);
+    ScreenDraw small;
+    small.svgPath = square;
+    small.position = {20, 20};
+    small.size = {40, 40};
+    small.order = 1;
+    queue.Submit(small);
+}
+
 // Large art in such a frame is cut into bands, one per worker, so no worker
 // is left with one long raster; the picture drawn is the whole raster's but
 // for a few levels on antialiased edges.
 TEST(TextureCacheBurst, LargeArtIsMadeInBandsOverTheWorkersAndDrawsAsTheWhole) {
     const std::string large = test::RenderFixture("bands.svg");
     const std::string square = test::RenderFixture("square.svg");
-    auto submitFrame = [&](RenderQueue& queue) {
-        ScreenDraw backdrop;
-        backdrop.svgPath = large;
-        backdrop.size = {800, 534};  // past the 200 px picture: a raster of over 400,000 px
-        queue.Submit(backdrop);
-        ScreenDraw small;
-        small.svgPath = square;
-        small.position = {20, 20};
-        small.size = {40, 40};
-        small.order = 1;
-        queue.Submit(small);
-    };
+    auto submitFrame = [&](RenderQueue& queue) { SubmitBackdropAndSquare(queue, large, square); };
     auto plainBackend = Backend();
     auto burstBackend = Backend();
     ASSERT_NE(plainBackend, nullptr);
@@ -222,6 +244,65 @@ TEST(TextureCacheBurst, LargeArtIsMadeInBandsOverTheWorkersAndDrawsAsTheWhole) {
     for (int i = 0; i < a->h * a->pitch; ++i)
         largest = std::max(largest, std::abs(pa[i] - pb[i]));
     EXPECT_LE(largest, 64) << "the same picture but for antialiased edges";
+}
+
+// Art made ahead (while a loading screen shows) is the raster the frame would
+// make: the same bands on the same workers. A frame that draws it before it
+// is taken in waits for it instead of making it again; the plain uploads
+// leave it, and UploadAhead takes it in the caller's order.
+TEST(TextureCacheAhead, ArtMadeAheadIsTheRasterTheFrameMakesAndIsMadeOnce) {
+    const std::string large = test::RenderFixture("bands.svg");
+    const std::string square = test::RenderFixture("square.svg");
+    auto submitFrame = [&](RenderQueue& queue) { SubmitBackdropAndSquare(queue, large, square); };
+    const CameraView camera{{0, 0}, 5.4f, {200, 200}};
+    auto frameBackend = Backend();
+    auto aheadBackend = Backend();
+    ASSERT_NE(frameBackend, nullptr);
+    ASSERT_NE(aheadBackend, nullptr);
+    CountingExecutor frameFirst, frameSecond, first, second;
+    TextureCache frameCache(*frameBackend);
+    frameCache.SetBurstExecutors({&frameFirst, &frameSecond});
+    TextureCache aheadCache(*aheadBackend);
+    aheadCache.SetBurstExecutors({&first, &second});
+    RenderQueue frameQueue(&frameCache);
+    RenderQueue aheadQueue(&aheadCache);
+
+    frameBackend->BeginFrame({0, 0, 0, 1});
+    submitFrame(frameQueue);
+    frameQueue.Flush(*frameBackend, camera);
+    frameBackend->EndFrame();
+
+    aheadBackend->BeginFrame({0, 0, 0, 1});
+    aheadCache.MakeAhead(large, 800, 534);
+    aheadCache.MakeAhead(square, 40, 40);
+    aheadCache.MakeAhead(square, 40, 40);  // on its way: not asked twice
+    EXPECT_EQ(first.posted + second.posted, 3) << "two bands and the square";
+    EXPECT_EQ(aheadCache.Count(), 0u) << "nothing is made on the frame";
+    EXPECT_EQ(aheadCache.UploadReady(8), 0);
+    aheadBackend->EndFrame();
+
+    aheadBackend->BeginFrame({0, 0, 0, 1});
+    submitFrame(aheadQueue);
+    aheadQueue.Flush(*aheadBackend, camera);
+    aheadBackend->EndFrame();
+    EXPECT_EQ(first.posted + second.posted, 3) << "the frame waited for the rasters on their way";
+    EXPECT_EQ(aheadCache.Count(), frameCache.Count());
+    EXPECT_EQ(aheadCache.InFlight(), 0u);
+    SDL_Surface* a = frameBackend->Surface();
+    SDL_Surface* b = aheadBackend->Surface();
+    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, size_t(a->h * a->pitch)), 0) << "the same picture";
+
+    aheadCache.MakeAhead(square, 60, 60);
+    aheadCache.MakeAhead(square, 90, 90);
+    EXPECT_EQ(aheadCache.UploadAhead(square, 60, 60), TextureCache::Ahead::OnItsWay);
+    aheadCache.CollectAhead();
+    EXPECT_EQ(aheadCache.UploadReady(8), 0) << "left for UploadAhead";
+    EXPECT_EQ(aheadCache.UploadAhead(square, 90, 90), TextureCache::Ahead::Uploaded);
+    EXPECT_EQ(aheadCache.UploadAhead(square, 60, 60), TextureCache::Ahead::Uploaded);
+    EXPECT_EQ(aheadCache.UploadAhead(square, 60, 60), TextureCache::Ahead::Skipped) << "made already";
+    EXPECT_EQ(aheadCache.UploadAhead(square, 120, 120), TextureCache::Ahead::Skipped) << "never asked for";
+    EXPECT_EQ(aheadCache.Count(), frameCache.Count() + 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSettings.h"
@@ -190,6 +191,52 @@ TEST(RenderSettings, ReadsTheBudgetsAndKeepsTheDefaultForWhatIsWrong) {
     Runtime runtime{{empty.Root(), "", 200, 100, true, 1}};
     EXPECT_EQ(RenderSettings::Load(runtime.assets()).textureBudgetBytes, defaults.textureBudgetBytes)
         << "no file: the defaults";
+}
+
+// The start art is read whole, in its order, or not at all: half a list would
+// make the atlas in another order than the first picture does.
+TEST(RenderSettings, ReadsTheStartArtInItsOrderOrLeavesItOutWhole) {
+    struct Case {
+        const char* startArt;
+        std::vector<std::string> sprites;
+        int height;
+    };
+    const Case cases[] = {
+        {R"({"screenHeight": 740, "sprites": [["sprites/b", 30], ["sprites/a", 1723]]})",
+         {"sprites/b", "sprites/a"},
+         740},
+        {R"({"screenHeight": 740, "sprites": [["sprites/b", 30], ["sprites/a", 0]]})", {}, 0},
+        {R"({"screenHeight": 740, "sprites": [["sprites/b"]]})", {}, 0},
+        {R"({"sprites": [["sprites/b", 30]]})", {}, 0},
+        {R"({"screenHeight": 740, "sprites": {"sprites/b": 30}})", {}, 0},
+        {R"([["sprites/b", 30]])", {}, 0},
+    };
+    Log::SetEcho(false);
+    for (const Case& c : cases) {
+        ContentFolder content;
+        content.Write("settings/render.json", std::string(R"({"atlasPages": 1, "startArt": )") + c.startArt + "}");
+        Runtime runtime{{content.Root(), "", 200, 100, true, 1}};
+        const size_t linesBefore = Log::Lines().size();
+        const RenderSettings read = RenderSettings::Load(runtime.assets());
+        std::vector<std::string> sprites;
+        for (const RenderSettings::StartArt& art : read.startArt)
+            sprites.push_back(art.sprite);
+        EXPECT_EQ(sprites, c.sprites) << c.startArt;
+        EXPECT_EQ(read.startArtScreenHeight, c.height) << c.startArt;
+        EXPECT_EQ(Log::Lines().size() - linesBefore, c.sprites.empty() ? 1u : 0u) << "one warning for a wrong list";
+        EXPECT_EQ(read.atlasPages, 1) << "the rest is read all the same";
+    }
+    ContentFolder content;
+    content.Write("settings/render.json",
+                  R"({"loadingArt": {"screenHeight": 600, "sprites": [["sprites/bg", 900]]}, "startArt": 3})");
+    Runtime runtime{{content.Root(), "", 200, 100, true, 1}};
+    const RenderSettings read = RenderSettings::Load(runtime.assets());
+    ASSERT_EQ(read.loadingArt.size(), 1u) << "the loading screen's list is read the same way, and alone";
+    EXPECT_EQ(read.loadingArt[0].sprite, "sprites/bg");
+    EXPECT_EQ(read.loadingArt[0].rasterWidth, 900);
+    EXPECT_EQ(read.loadingArtScreenHeight, 600);
+    EXPECT_TRUE(read.startArt.empty());
+    Log::SetEcho(true);
 }
 
 }  // namespace
