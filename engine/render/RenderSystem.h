@@ -7,6 +7,7 @@
 #include "engine/render/LightPass.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Executor.h"
@@ -30,7 +31,8 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     void Run(Runtime& runtime) override;
-    // The texture budgets and atlas pages (read from the content at the first Run otherwise).
+    // The texture budgets and atlas pages (read from the content at the first Run otherwise); the
+    // budgets follow the picture's size from frame to frame.
     void Configure(const RenderSettings& settings);
     TextureCache& textures() { return svgCache_; }
 
@@ -52,6 +54,8 @@ private:
     RenderQueue queue_;
     LightPass lights_;
     CameraView view_;
+    RenderSettings settings_;
+    Vec2Int budgetsFor_{0, 0};  // the picture size the cache's budgets were set for
     std::string screenshotPath_;
     std::string screenshotError_;
     bool screenshotWritten_ = false;
