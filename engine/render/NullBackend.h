@@ -21,6 +21,8 @@ public:
     explicit NullBackend(Vec2Int outputSize = {1600, 740}, Records records = Records::Keep);
 
     Vec2Int OutputSize() const override { return outputSize_; }
+    // A window resized, a phone turned.
+    void SetOutputSize(Vec2Int size) { outputSize_ = size; }
     SDL_Renderer* Sdl() const override { return nullptr; }
     bool SaveScreenshot(const std::string& path, std::string* error) override;
     bool WantsDraws() const override { return records_ == Records::Keep; }

@@ -65,6 +65,8 @@ RenderSettings RenderSettings::Load(const AssetLibrary& assets) {
     if (ReadWhole(j, "textureBudgetMiB", 8, 1024, file, &value)) settings.textureBudgetBytes = size_t(value) << 20;
     if (ReadWhole(j, "spareTextureBudgetMiB", 0, 1024, file, &value))
         settings.spareTextureBudgetBytes = size_t(value) << 20;
+    if (ReadWhole(j, "budgetPictureWidth", 64, 8192, file, &value)) settings.budgetPictureWidth = int(value);
+    if (ReadWhole(j, "budgetPictureHeight", 64, 8192, file, &value)) settings.budgetPictureHeight = int(value);
     if (ReadWhole(j, "atlasPageSide", 256, 4096, file, &value)) settings.atlasPageSide = int(value);
     if (ReadWhole(j, "atlasPages", 0, 16, file, &value)) settings.atlasPages = int(value);
     if (j.contains("startArt"))
@@ -72,6 +74,13 @@ RenderSettings RenderSettings::Load(const AssetLibrary& assets) {
     if (j.contains("loadingArt"))
         ReadArtList(j["loadingArt"], "loadingArt", file, settings.loadingArt, settings.loadingArtScreenHeight);
     return settings;
+}
+
+size_t RenderSettings::Scaled(size_t bytes, int width, int height) const {
+    const double area = double(width) * double(height);
+    const double budgetArea = double(budgetPictureWidth) * double(budgetPictureHeight);
+    if (area <= budgetArea) return bytes;
+    return size_t(double(bytes) * (area / budgetArea));
 }
 
 }  // namespace eng

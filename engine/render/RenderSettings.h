@@ -12,10 +12,15 @@ class AssetLibrary;
 
 // How much memory the art may take, from settings/render.json:
 //   { "textureBudgetMiB": 48, "spareTextureBudgetMiB": 12,
+//     "budgetPictureWidth": 1600, "budgetPictureHeight": 740,
 //     "atlasPageSide": 1536, "atlasPages": 2 }
 // The texture budget bounds every SVG raster together; the spare budget is
 // the part that textures no renderer holds (a room switched off) may keep,
-// so stepping back a room does not rasterise it again. A missing file keeps
+// so stepping back a room does not rasterise it again. Both are for a
+// picture of the budget picture's size: art is rasterised at the pixels it
+// is drawn at, so a larger picture (a phone's screen, full screen) gets
+// budgets grown by its area, or the room in view would not fit and its art
+// would be made again every frame. A missing file keeps
 // the defaults below; a missing, wrong or out-of-range value keeps its
 // default and warns, naming the file and the key.
 //
@@ -32,6 +37,8 @@ struct RenderSettings {
 
     size_t textureBudgetBytes = TextureStore::kDefaultBudgetBytes;
     size_t spareTextureBudgetBytes = TextureStore::kDefaultSpareBudgetBytes;
+    int budgetPictureWidth = 1600;
+    int budgetPictureHeight = 740;
     int atlasPageSide = TextureAtlas::kDefaultPageSide;
     int atlasPages = TextureAtlas::kDefaultMaxPages;
     struct StartArt {
@@ -44,6 +51,12 @@ struct RenderSettings {
     int loadingArtScreenHeight = 0;
 
     static RenderSettings Load(const AssetLibrary& assets);
+    // The budgets for a picture of width x height pixels: never less than the budget picture's.
+    size_t TextureBudgetFor(int width, int height) const { return Scaled(textureBudgetBytes, width, height); }
+    size_t SpareTextureBudgetFor(int width, int height) const { return Scaled(spareTextureBudgetBytes, width, height); }
+
+private:
+    size_t Scaled(size_t bytes, int width, int height) const;
 };
 
 }  // namespace eng

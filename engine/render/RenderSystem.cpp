@@ -33,7 +33,8 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Configure(const RenderSettings& settings) {
-    svgCache_.SetBudgets(settings.textureBudgetBytes, settings.spareTextureBudgetBytes);
+    settings_ = settings;
+    budgetsFor_ = {0, 0};
     svgCache_.SetAtlasPages(settings.atlasPageSide, settings.atlasPages);
     startArtSettings_ = settings;
     configured_ = true;
@@ -89,6 +90,11 @@ void RenderSystem::Run(Runtime& runtime) {
     if (!configured_) Configure(RenderSettings::Load(runtime.assets()));
     Camera* camera = Camera::main();
     view_.viewport = backend_.OutputSize();
+    if (view_.viewport.x != budgetsFor_.x || view_.viewport.y != budgetsFor_.y) {
+        budgetsFor_ = view_.viewport;
+        svgCache_.SetBudgets(settings_.TextureBudgetFor(budgetsFor_.x, budgetsFor_.y),
+                             settings_.SpareTextureBudgetFor(budgetsFor_.x, budgetsFor_.y));
+    }
     Color clear{0, 0, 0, 1};
     if (camera) {
         view_.position = camera->transform().position().xy();

@@ -32,7 +32,8 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     void Run(Runtime& runtime) override;
-    // The texture budgets and atlas pages (read from the content at the first Run otherwise).
+    // The texture budgets and atlas pages (read from the content at the first Run otherwise); the
+    // budgets follow the picture's size from frame to frame.
     void Configure(const RenderSettings& settings);
     // Reads the settings from the content and starts making the loading
     // screen's art (RenderSettings::loadingArt) while start-up goes on.
@@ -57,6 +58,8 @@ private:
     RenderQueue queue_;
     LightPass lights_;
     CameraView view_;
+    RenderSettings settings_;
+    Vec2Int budgetsFor_{0, 0};  // the picture size the cache's budgets were set for
     std::string screenshotPath_;
     std::string screenshotError_;
     bool screenshotWritten_ = false;

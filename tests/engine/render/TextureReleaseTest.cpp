@@ -126,6 +126,29 @@ TEST_F(SwitchedOffArt, TheSpareBudgetKeepsTheRoomsLeftLastAndTheWholeBudgetHolds
     EXPECT_EQ(textures().Count(), before) << "stepping back finds the last room's art still made";
 }
 
+// Art is rasterised at the pixels it is drawn at: a picture four times the
+// budget picture's area would otherwise make the room in view again every frame.
+TEST(TextureBudgets, GrowWithThePicturesAreaAndFollowItsChanges) {
+    ContentFolder content;
+    Runtime runtime{{content.Root(), "", 1600, 740, true, 1}};
+    NullBackend backend{{3200, 1480}, NullBackend::Records::Keep};
+    RenderSystem renderSystem{backend};
+    runtime.AddSystem(FrameStage::Render, &renderSystem);
+    RenderSettings settings;
+    settings.textureBudgetBytes = size_t(40) << 20;
+    settings.spareTextureBudgetBytes = size_t(10) << 20;
+    renderSystem.Configure(settings);
+    const TextureStore& store = renderSystem.textures().store();
+    runtime.Step(1 / 60.0);
+    EXPECT_EQ(store.BudgetBytes(), size_t(160) << 20);
+    EXPECT_EQ(store.SpareBudgetBytes(), size_t(40) << 20);
+    backend.SetOutputSize({800, 370});
+    runtime.Step(1 / 60.0);
+    EXPECT_EQ(store.BudgetBytes(), size_t(40) << 20) << "a smaller picture keeps the budget as set";
+    EXPECT_EQ(store.SpareBudgetBytes(), size_t(10) << 20);
+    runtime.RemoveSystem(&renderSystem);
+}
+
 TEST(TextureSlot, ARendererLooksItsTextureUpAgainOnceTheCacheDroppedIt) {
     NullBackend backend;
     TextureCache cache(backend);
