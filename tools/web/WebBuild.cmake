@@ -9,6 +9,9 @@
 # other with tail calls.
 add_compile_options(-fwasm-exceptions -mtail-call)
 add_link_options(-fwasm-exceptions -mtail-call)
+# The C library's strtod reads in 128-bit software floating point; the
+# numbers content is made of are read exactly without it (engine/core/ShortDecimal).
+add_link_options(-Wl,--wrap=strtod)
 
 find_package(SDL2 CONFIG REQUIRED)
 # SDL2_image's config asks for libjpeg and libpng even with the stb backend.
@@ -62,6 +65,8 @@ function(web_game_page target)
   endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/sdl2_web_deps.js
                                                              ${CMAKE_SOURCE_DIR}/tools/web/webgl_checks.js)
-  add_custom_command(TARGET ${target} POST_BUILD
+  # The page is copied whenever it changes, not only when the game is linked.
+  add_custom_command(OUTPUT ${WEB_OUTPUT_DIR}/index.html DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/index.html ${WEB_OUTPUT_DIR}/index.html)
+  add_custom_target(${target}_page ALL DEPENDS ${WEB_OUTPUT_DIR}/index.html)
 endfunction()
