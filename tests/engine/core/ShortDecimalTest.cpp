@@ -25,10 +25,35 @@ void ExpectAsStrtod(const std::string& text) {
 }
 
 TEST(ShortDecimalReading, ContentNumbersReadAsTheCLibraryReadsThem) {
-    for (const char* text : {"0", "-0", "+0", "1", "-5.4", "1.8", "0.35", "0.1", "0.2", "0.3", "2.1", "19.2", "1e3",
-                             "2E-3", "-7.25e+2", "1.", ".5", "-.5", "0.000", "000123.4500",
-                             "999999999999999", "0.999999999999999", "123456789012345e-22", "1e22", "4.2e-21",
-                             "3.14159,", "1.5]", "2e5x", "00x1"})
+    for (const char* text : {"0",
+                             "-0",
+                             "+0",
+                             "1",
+                             "-5.4",
+                             "1.8",
+                             "0.35",
+                             "0.1",
+                             "0.2",
+                             "0.3",
+                             "2.1",
+                             "19.2",
+                             "1e3",
+                             "2E-3",
+                             "-7.25e+2",
+                             "1.",
+                             ".5",
+                             "-.5",
+                             "0.000",
+                             "000123.4500",
+                             "999999999999999",
+                             "0.999999999999999",
+                             "123456789012345e-22",
+                             "1e22",
+                             "4.2e-21",
+                             "3.14159,",
+                             "1.5]",
+                             "2e5x",
+                             "00x1"})
         ExpectAsStrtod(text);
 }
 
@@ -51,8 +76,27 @@ TEST(ShortDecimalReading, RandomShortNumbersRoundAsTheCLibraryRoundsThem) {
 }
 
 TEST(ShortDecimalReading, LeavesToStrtodWhatItCannotReadExactly) {
-    for (const char* text : {"", "-", ".", "+.", "e5", " 1", "inf", "-infinity", "nan", "0x1p3", "-0X10", "0x", "1e", "1e+", "7.e-",
-                             "1234567890123456", "0.1234567890123456", "1e23", "1e-23", "12e-23", "1e99999"}) {
+    for (const char* text : {"",
+                             "-",
+                             ".",
+                             "+.",
+                             "e5",
+                             " 1",
+                             "inf",
+                             "-infinity",
+                             "nan",
+                             "0x1p3",
+                             "-0X10",
+                             "0x",
+                             "1e",
+                             "1e+",
+                             "7.e-",
+                             "1234567890123456",
+                             "0.1234567890123456",
+                             "1e23",
+                             "1e-23",
+                             "12e-23",
+                             "1e99999"}) {
         double value = 42;
         const char* end = nullptr;
         EXPECT_FALSE(ShortDecimal::Read(text, value, end)) << text;
