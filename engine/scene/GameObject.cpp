@@ -17,6 +17,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
 
 // Children go first, so that a component's owner outlives it.
 GameObject::~GameObject() {
+    TreeVersion::Forget(*this);
     if (scene_) TreeVersion::Shrank();
     children_.clear();
     while (!components_.empty())
@@ -35,7 +36,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
-    if (scene_) active ? TreeVersion::Grew() : TreeVersion::Shrank();
+    if (scene_) active ? TreeVersion::GrewAt(*this, TreeVersion::Reach::Subtree) : TreeVersion::Shrank();
     if (wasActive != activeInHierarchy()) PropagateActivation(!wasActive);
 }
 
@@ -115,7 +116,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (scene_) TreeVersion::Grew();
+    if (scene_) TreeVersion::GrewAt(*this, TreeVersion::Reach::Components);
     if (auto* b = dynamic_cast<Behaviour*>(&added); b && activeInHierarchy()) {
         b->awoken_ = true;
         if (Runtime* runtime = Runtime::CurrentOrNull()) runtime->RegisterBehaviour(*b);
@@ -153,7 +154,7 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     adopted.parent_ = this;
     adopted.AttachToScene(scene_);
     children_.push_back(std::move(child));
-    if (scene_) TreeVersion::Grew();
+    if (scene_) TreeVersion::GrewAt(adopted, TreeVersion::Reach::Subtree);
     if (adopted.activeInHierarchy()) adopted.PropagateActivation(true);
     return adopted;
 }
@@ -173,7 +174,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         parent_ = newParent;
         if (scene_ != newParent->scene_) AttachToScene(newParent->scene_);
         newParent->children_.push_back(std::move(self));
-        TreeVersion::Grew();
+        TreeVersion::GrewAt(*this, TreeVersion::Reach::Subtree);
     } else {
         Scene* target = scene_;
         if (!target) {

@@ -79,17 +79,19 @@ public:
 
     // The first object of type T in tree order (loaded scenes, then the kept
     // objects). The answer is kept until the scene trees change, so asking
-    // every frame costs a lookup, not a walk.
+    // every frame costs a lookup, not a walk; after a growth only the places
+    // that grew are looked at.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         Found& found = FoundSlot(FoundKinds::Slot<T>(), includeInactive);
-        const bool kept =
-            found.grown == TreeVersion::grown() && (!found.object || found.shrunk == TreeVersion::shrunk());
-        if (!kept) {
+        const uint64_t grown = TreeVersion::grown();
+        const bool shrunk = found.object && found.shrunk != TreeVersion::shrunk();
+        if (found.grown == grown && !shrunk) return static_cast<T*>(found.object);
+        if (shrunk || !NoneGrewSince<T>(found.grown, includeInactive)) {
             found.object = SearchObjectOfType<T>(includeInactive);
-            found.grown = TreeVersion::grown();
             found.shrunk = TreeVersion::shrunk();
         }
+        found.grown = grown;
         return static_cast<T*>(found.object);
     }
 
@@ -128,6 +130,25 @@ private:
     };
     Found& FoundSlot(size_t slot, bool includeInactive) const;
 
+    // No T can have become findable since `since`: each growth after it
+    // touched a place holding none. A T there could come before the kept
+    // answer, so any T in a grown place means searching again.
+    template <class T>
+    static bool NoneGrewSince(uint64_t since, bool includeInactive) {
+        const uint64_t now = TreeVersion::grown();
+        if (since == 0 || now - since > TreeVersion::kRemembered) return false;  // never asked, or too long ago
+        for (uint64_t v = since + 1; v <= now; ++v) {
+            const TreeVersion::Growth g = TreeVersion::At(v);
+            if (g.reach == TreeVersion::Reach::Anything) return false;
+            if (!g.where) continue;  // destroyed since
+            if (!includeInactive && !g.where->activeInHierarchy()) continue;
+            if (g.reach == TreeVersion::Reach::Components ? g.where->GetComponent<T>() != nullptr
+                                                          : FindIn<T>(*g.where, includeInactive) != nullptr) {
+                return false;
+            }
+        }
+        return true;
+    }
     template <class T>
     T* SearchObjectOfType(bool includeInactive) const {
         for (const auto& scene : scenes_) {

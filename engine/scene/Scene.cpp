@@ -20,7 +20,7 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
     added.parent_ = nullptr;
     added.AttachToScene(this);
     roots_.push_back(std::move(object));
-    TreeVersion::Grew();
+    TreeVersion::GrewAt(added, TreeVersion::Reach::Subtree);
     return added;
 }
 

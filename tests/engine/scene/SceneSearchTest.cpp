@@ -38,35 +38,96 @@ struct Tree {
     GameObject* later;   // another recorder
 };
 
+using Change = std::function<void(eng::Runtime&, Tree&)>;
+
+// One change, or several with a search after each (so an answer is kept between them).
 struct SearchCase {
     const char* change;
-    std::function<void(eng::Runtime&, Tree&)> apply;
+    std::vector<Change> steps;
 };
 
+// A new child of the first object: it comes before the found one in tree order.
+GameObject& NewChild(eng::Runtime& r, Tree& t, const char* name) {
+    return r.CreateObject(name, t.first);
+}
+
 const SearchCase kCases[] = {
-    {"hide the found one's parent", [](eng::Runtime&, Tree& t) { t.found->parent()->SetActive(false); }},
-    {"show the hidden one", [](eng::Runtime&, Tree& t) { t.hidden->SetActive(true); }},
-    {"destroy the found one at the end of the frame",
-     [](eng::Runtime& r, Tree& t) {
+    {"hide the found one's parent", {[](eng::Runtime&, Tree& t) { t.found->parent()->SetActive(false); }}},
+    {"show the hidden one", {[](eng::Runtime&, Tree& t) { t.hidden->SetActive(true); }}},
+    {"destroy the found one at the end of the frame", {[](eng::Runtime& r, Tree& t) {
          r.Destroy(t.found);
          r.Step(0);
-     }},
-    {"destroy the found one now", [](eng::Runtime& r, Tree& t) { r.DestroyImmediate(t.found); }},
-    {"destroy the hidden one now", [](eng::Runtime& r, Tree& t) { r.DestroyImmediate(t.hidden); }},
-    {"give the first object a recorder", [](eng::Runtime&, Tree& t) { t.first->AddComponent<Recorder>(); }},
-    {"move the found one under the hidden one", [](eng::Runtime&, Tree& t) { t.found->SetParent(t.hidden); }},
-    {"move the later one under the first", [](eng::Runtime&, Tree& t) { t.later->SetParent(t.first); }},
-    {"make the found one a root, last", [](eng::Runtime&, Tree& t) { t.found->SetParent(nullptr); }},
-    {"copy the later one under the first", [](eng::Runtime& r, Tree& t) { r.Instantiate(*t.later, t.first); }},
+     }}},
+    {"destroy the found one now", {[](eng::Runtime& r, Tree& t) { r.DestroyImmediate(t.found); }}},
+    {"destroy the hidden one now", {[](eng::Runtime& r, Tree& t) { r.DestroyImmediate(t.hidden); }}},
+    {"give the first object a recorder", {[](eng::Runtime&, Tree& t) { t.first->AddComponent<Recorder>(); }}},
+    {"move the found one under the hidden one", {[](eng::Runtime&, Tree& t) { t.found->SetParent(t.hidden); }}},
+    {"move the later one under the first", {[](eng::Runtime&, Tree& t) { t.later->SetParent(t.first); }}},
+    {"make the found one a root, last", {[](eng::Runtime&, Tree& t) { t.found->SetParent(nullptr); }}},
+    {"copy the later one under the first", {[](eng::Runtime& r, Tree& t) { r.Instantiate(*t.later, t.first); }}},
     {"a new child of the first with a recorder",
-     [](eng::Runtime& r, Tree& t) { r.CreateObject("new", t.first).AddComponent<Recorder>(); }},
-    {"copy a template with a recorder under the first",
-     [](eng::Runtime& r, Tree& t) {
+     {[](eng::Runtime& r, Tree& t) { r.CreateObject("new", t.first).AddComponent<Recorder>(); }}},
+    {"copy a template with a recorder under the first", {[](eng::Runtime& r, Tree& t) {
          GameObject original("template");
          original.AddComponent<Recorder>();
          r.Instantiate(original, t.first);
-     }},
-    {"keep the found one's root over loads", [](eng::Runtime& r, Tree& t) { r.DontDestroyOnLoad(*t.found->parent()); }},
+     }}},
+    {"keep the found one's root over loads",
+     {[](eng::Runtime& r, Tree& t) { r.DontDestroyOnLoad(*t.found->parent()); }}},
+    {"an empty child of the first, then a recorder on it (before the found one)",
+     {[](eng::Runtime& r, Tree& t) { NewChild(r, t, "new"); },
+      [](eng::Runtime&, Tree& t) { t.first->children().back()->AddComponent<Recorder>(); }}},
+    {"a recorder deep in a copy under the first, before the found one", {[](eng::Runtime& r, Tree& t) {
+         GameObject original("template");
+         GameObject& inner = original.AdoptChild(std::make_unique<GameObject>("inner"));
+         inner.AdoptChild(std::make_unique<GameObject>("deep")).AddComponent<Recorder>();
+         r.Instantiate(original, t.first);
+     }}},
+    {"a recorder under a hidden child of the first, shown by showing its parent",
+     {[](eng::Runtime& r, Tree& t) { NewChild(r, t, "box").SetActive(false); },
+      [](eng::Runtime& r, Tree& t) {
+          r.CreateObject("inside", t.first->children().back().get()).AddComponent<Recorder>();
+      },
+      [](eng::Runtime&, Tree& t) { t.first->children().back()->SetActive(true); }}},
+    {"a recorder on a hidden object, then shown",
+     {[](eng::Runtime& r, Tree& t) { NewChild(r, t, "off").SetActive(false); },
+      [](eng::Runtime&, Tree& t) { t.first->children().back()->AddComponent<Recorder>(); },
+      [](eng::Runtime&, Tree& t) { t.first->children().back()->SetActive(true); }}},
+    {"a recorder under the hidden one's new child, then the hidden one shown",
+     {[](eng::Runtime& r, Tree& t) { r.CreateObject("under", t.hidden).AddComponent<Recorder>(); },
+      [](eng::Runtime&, Tree& t) { t.hidden->SetActive(true); }}},
+    {"a grown object destroyed now, then its place grows again",
+     {[](eng::Runtime& r, Tree& t) { NewChild(r, t, "gone"); },
+      [](eng::Runtime& r, Tree& t) { r.DestroyImmediate(t.first->children().back().get()); },
+      [](eng::Runtime& r, Tree& t) { NewChild(r, t, "again").AddComponent<Recorder>(); }}},
+    {"a grown object whose recorder moves out before it is destroyed",
+     {[](eng::Runtime& r, Tree& t) { r.CreateObject("box", t.later).AddComponent<Recorder>(); },
+      [](eng::Runtime& r, Tree& t) {
+          GameObject* box = t.later->children().back().get();
+          GameObject& keep = r.CreateObject("keep", box);
+          keep.AddComponent<Recorder>();
+          keep.SetParent(t.first);
+          r.DestroyImmediate(box);
+      }}},
+    {"a grown object destroyed at the end of the frame, with the found one",
+     {[](eng::Runtime& r, Tree& t) { r.CreateObject("doomed", t.found).AddComponent<Recorder>(); },
+      [](eng::Runtime& r, Tree& t) {
+          r.Destroy(t.found->parent());
+          r.Step(0);
+      }}},
+    {"a recorder before the found one, then more growths than are remembered", {[](eng::Runtime& r, Tree& t) {
+         NewChild(r, t, "early").AddComponent<Recorder>();
+         for (uint64_t i = 0; i <= eng::TreeVersion::kRemembered; ++i)
+             r.CreateObject("filler", t.later);
+     }}},
+    {"a recorder before the found one hidden, then shown among many growths",
+     {[](eng::Runtime&, Tree& t) { t.first->SetActive(false); },
+      [](eng::Runtime&, Tree& t) { t.first->AddComponent<Recorder>(); },
+      [](eng::Runtime& r, Tree& t) {
+          t.first->SetActive(true);
+          for (uint64_t i = 0; i < eng::TreeVersion::kRemembered - 2; ++i)
+              r.CreateObject("filler", t.later);
+      }}},
 };
 
 }  // namespace
@@ -94,10 +155,13 @@ TEST(SceneSearch, AKeptAnswerFollowsEveryChangeToTheTrees) {
         for (const bool includeInactive : {false, true}) {
             ASSERT_EQ(runtime.FindObjectOfType<Recorder>(includeInactive), WalkScenes(runtime, includeInactive));
         }
-        c.apply(runtime, tree);
-        for (const bool includeInactive : {false, true}) {
-            SCOPED_TRACE(includeInactive ? "inactive included" : "active only");
-            EXPECT_EQ(runtime.FindObjectOfType<Recorder>(includeInactive), WalkScenes(runtime, includeInactive));
+        for (size_t step = 0; step < c.steps.size(); ++step) {
+            c.steps[step](runtime, tree);
+            for (const bool includeInactive : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "after step " << step + 1
+                                                << (includeInactive ? ", inactive included" : ", active only"));
+                EXPECT_EQ(runtime.FindObjectOfType<Recorder>(includeInactive), WalkScenes(runtime, includeInactive));
+            }
         }
     }
 }
