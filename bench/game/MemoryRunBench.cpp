@@ -16,6 +16,8 @@
 #include "game/GameTypes.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "support/BenchGame.h"
+#include "support/RoomTemplates.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ double ResidentMegabytes() {
 // The play scene drawn offscreen at the phone's picture size, as a run draws it.
 class OffscreenGame {
 public:
-    OffscreenGame() : runtime_(Config(data_.Path())), systems_(runtime_) {
+    OffscreenGame() : runtime_(BenchRuntimeConfig(data_.Path())), systems_(runtime_) {
         eng::Log::SetEcho(false);
         RegisterGameTypes();
         backend_ = eng::OffscreenBackend::Create({1600, 740}, &error_);
@@ -53,14 +55,6 @@ public:
     eng::RenderSystem& render() { return *render_; }
 
 private:
-    static eng::RuntimeConfig Config(const std::string& dataDir) {
-        eng::RuntimeConfig config;
-        config.contentRoot = GAME_CONTENT_DIR;
-        config.dataDir = dataDir;
-        config.fixedStep = true;
-        config.seed = 7;
-        return config;
-    }
     TempFolder data_;
     eng::Runtime runtime_;
     eng::EngineSystems systems_;
@@ -85,12 +79,7 @@ static void BM_HundredRoomRun(benchmark::State& state) {
         return;
     }
     GamePlay& gamePlay = *GamePlay::instance();
-    std::vector<const eng::GameObject*> templates;
-    for (const RoomGroup& group : gamePlay.roomGroups) {
-        for (const auto& room : group.rooms) {
-            if (room) templates.push_back(room.object());
-        }
-    }
+    const std::vector<const eng::GameObject*> templates = RoomTemplates(gamePlay);
     if (templates.empty()) {
         state.SkipWithError("no room templates in content");
         return;

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "game/world/GamePlay.h"
 #include "game/world/Room.h"
+#include "support/RoomTemplates.h"
 #include "support/WalkingGame.h"
 
 // A walking frame with a long chain built: the run's rooms are copied from
@@ -16,12 +17,7 @@ static void BM_FrameWithRooms(benchmark::State& state) {
         return;
     }
     GamePlay& gamePlay = walking.gamePlay();
-    std::vector<const eng::GameObject*> templates;
-    for (const RoomGroup& group : gamePlay.roomGroups) {
-        for (const auto& room : group.rooms) {
-            if (room) templates.push_back(room.object());
-        }
-    }
+    const std::vector<const eng::GameObject*> templates = RoomTemplates(gamePlay);
     if (templates.empty()) {
         state.SkipWithError("no room templates in content");
         return;

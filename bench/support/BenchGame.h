@@ -9,11 +9,21 @@
 #include "engine/storage/TempFolder.h"
 #include "game/GameTypes.h"
 
+// The shipped content, fixed steps, one seed: every benchmark's runtime.
+inline eng::RuntimeConfig BenchRuntimeConfig(const std::string& dataDir) {
+    eng::RuntimeConfig config;
+    config.contentRoot = GAME_CONTENT_DIR;
+    config.dataDir = dataDir;
+    config.fixedStep = true;
+    config.seed = 7;
+    return config;
+}
+
 // The shipped play scene, headless, as the game runs it.
 class BenchGame {
 public:
     BenchGame()
-        : runtime_(Config(data_.Path())),
+        : runtime_(BenchRuntimeConfig(data_.Path())),
           systems_(runtime_),
           backend_({1600, 740}, eng::NullBackend::Records::Skip),
           renderSystem_(backend_) {
@@ -28,14 +38,6 @@ public:
     eng::Runtime& runtime() { return runtime_; }
 
 private:
-    static eng::RuntimeConfig Config(const std::string& dataDir) {
-        eng::RuntimeConfig config;
-        config.contentRoot = GAME_CONTENT_DIR;
-        config.dataDir = dataDir;
-        config.fixedStep = true;
-        config.seed = 7;
-        return config;
-    }
     TempFolder data_;
     eng::Runtime runtime_;
     eng::EngineSystems systems_;
