@@ -36,12 +36,13 @@ struct Placement {
 };
 
 Placement PlacementOf(const Transform& transform) {
+    const Transform::Pose pose = transform.WorldPose();
     Placement p;
-    p.origin = transform.position().xy();
-    p.rotation = transform.rotation();
+    p.origin = pose.position.xy();
+    p.rotation = pose.rotation;
     p.cosA = std::cos(p.rotation * kDegToRad);
     p.sinA = std::sin(p.rotation * kDegToRad);
-    p.scale = transform.lossyScale();
+    p.scale = pose.lossyScale;
     return p;
 }
 
@@ -114,25 +115,26 @@ void ParticleSystem::Prewarm() {
     for (int i = 0; i < steps; ++i) {
         const float step = float(std::min(double(kPrewarmStep), duration - double(i) * kPrewarmStep));
         if (step <= 0) break;
-        Simulate(step);
+        Simulate(step, Motion::Move);
         AdvanceEmission(step);
     }
 }
 
-void ParticleSystem::Advance(float seconds) {
+void ParticleSystem::Advance(float seconds, Motion motion) {
     if (seconds <= 0 || (alive_ == 0 && !emitting_)) return;
     if (!EnsurePool()) return;
-    Simulate(seconds);
+    Simulate(seconds, motion);
     if (emitting_) AdvanceEmission(seconds);
     // A one-shot plays on until its last particle is gone.
     if (playing_ && !emitting_ && alive_ == 0) playing_ = false;
 }
 
-void ParticleSystem::Simulate(float seconds) {
+void ParticleSystem::Simulate(float seconds, Motion motion) {
     const ParticleEmitter& e = *pooledFor_;
+    const bool moving = motion == Motion::Move;
     const bool world = e.simulationSpace == SimulationSpace::World;
-    const Vec2 gravity = world ? e.gravity : PlacementOf(transform()).DirectionToLocal(e.gravity);
-    const float damping = e.drag > 0 ? std::exp(-e.drag * seconds) : 1.0f;
+    const Vec2 gravity = world || !moving ? e.gravity : PlacementOf(transform()).DirectionToLocal(e.gravity);
+    const float damping = e.drag > 0 && moving ? std::exp(-e.drag * seconds) : 1.0f;
     for (int i = 0; i < alive_;) {
         Particle& p = pool_[size_t(i)];
         p.age += seconds;
@@ -140,11 +142,12 @@ void ParticleSystem::Simulate(float seconds) {
             p = pool_[size_t(--alive_)];
             continue;
         }
+        ++i;
+        if (!moving) continue;
         // Velocity first, then position: stable for gravity at frame steps.
         p.velocity = (p.velocity + gravity * seconds) * damping;
         p.position += p.velocity * seconds;
         p.rotation += p.rotationSpeed * seconds;
-        ++i;
     }
 }
 

@@ -57,8 +57,13 @@ public:
     // The live particles, in the simulation space.
     std::span<const Particle> particles() const { return {pool_.data(), size_t(alive_)}; }
 
+    // Whether an advance moves the particles or only ages them. Ageing alone
+    // keeps every death, and so every spawn and random draw, as it was; it is
+    // for frames that nothing draws, and leaves the positions behind.
+    enum class Motion { Move, AgeOnly };
+
     // One frame's simulation: `seconds` of game time.
-    void Advance(float seconds);
+    void Advance(float seconds, Motion motion = Motion::Move);
 
     // Enabled systems on active objects, in the order they were enabled.
     static const std::vector<ParticleSystem*>& Live();
@@ -68,7 +73,7 @@ private:
     bool EnsurePool();
     void Restart();
     void Prewarm();
-    void Simulate(float seconds);
+    void Simulate(float seconds, Motion motion);
     void AdvanceEmission(float seconds);
     // `span` seconds of the cycle, ending `to` seconds into it.
     void EmitWithinCycle(double span, double to);

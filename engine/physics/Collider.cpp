@@ -30,14 +30,12 @@ Bounds Collider::bounds() const {
 }
 
 Collider::Placement Collider::WorldPlacement() const {
-    const Transform& t = transform();
-    const Vec3 position = t.position();
-    const Vec2 scale = t.lossyScale();
+    const Transform::Pose pose = transform().WorldPose();
     Placement placement;
-    placement.origin = {position.x, position.y};
+    placement.origin = {pose.position.x, pose.position.y};
     placement.offset = {offset.x, offset.y};
-    placement.scale = {std::fabs(scale.x), std::fabs(scale.y)};
-    SinCosDegrees(t.rotation(), placement.sine, placement.cosine);
+    placement.scale = {std::fabs(pose.lossyScale.x), std::fabs(pose.lossyScale.y)};
+    SinCosDegrees(pose.rotation, placement.sine, placement.cosine);
     return placement;
 }
 

@@ -47,6 +47,21 @@ size_t Runtime::FoundKinds::Next() {
     return next++;
 }
 
+bool Runtime::StillFindable(const Found& found, bool includeInactive) const {
+    if (!found.life || !found.life->alive) return false;
+    const GameObject& object = found.component->gameObject();
+    if (!includeInactive && !object.activeInHierarchy()) return false;
+    const GameObject* root = &object;
+    while (root->parent())
+        root = root->parent();
+    const Scene* scene = root->scene();
+    const bool ours = scene == persistentScene_.get() ||
+                      std::any_of(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
+    if (!scene || !ours) return false;
+    const auto& roots = scene->roots();
+    return std::any_of(roots.begin(), roots.end(), [root](const auto& r) { return r.get() == root; });
+}
+
 Runtime::Found& Runtime::FoundSlot(size_t slot, bool includeInactive) const {
     const size_t at = slot * 2 + (includeInactive ? 1 : 0);
     if (at >= found_.size()) found_.resize(at + 2);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/Screen.h"
@@ -87,10 +88,15 @@ public:
         const uint64_t grown = TreeVersion::grown();
         const bool shrunk = found.object && found.shrunk != TreeVersion::shrunk();
         if (found.grown == grown && !shrunk) return static_cast<T*>(found.object);
-        if (shrunk || !NoneGrewSince<T>(found.grown, includeInactive)) {
-            found.object = SearchObjectOfType<T>(includeInactive);
-            found.shrunk = TreeVersion::shrunk();
+        // A removal cannot put anything before a kept answer that is still there.
+        const bool lost = shrunk && !StillFindable(found, includeInactive);
+        if (lost || !NoneGrewSince<T>(found.grown, includeInactive)) {
+            T* t = SearchObjectOfType<T>(includeInactive);
+            found.object = t;
+            found.component = AsComponent(t);
+            found.life = found.component ? found.component->lifetime() : nullptr;
         }
+        found.shrunk = TreeVersion::shrunk();
         found.grown = grown;
         return static_cast<T*>(found.object);
     }
@@ -99,6 +105,7 @@ public:
     void Step(double realSeconds);
     void AddSystem(FrameStage stage, FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
+    const std::vector<FrameSystem*>& SystemsOf(FrameStage stage) const { return systems_[size_t(stage)]; }
 
     // Called by the scene tree; game code does not need these.
     void RegisterBehaviour(Behaviour& behaviour);
@@ -115,7 +122,18 @@ private:
         uint64_t grown = 0;
         uint64_t shrunk = 0;
         void* object = nullptr;
+        // The same answer as a component, and its lifetime: whether it outlived a removal.
+        const Component* component = nullptr;
+        std::shared_ptr<Lifetime> life;
     };
+    // Searches may ask for an interface that components implement.
+    template <class T>
+    static const Component* AsComponent(const T* t) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return t;
+        else
+            return dynamic_cast<const Component*>(t);
+    }
     // Numbers the kinds searched for; only the numbering is shared between runtimes.
     class FoundKinds {
     public:
@@ -129,6 +147,9 @@ private:
         static size_t Next();
     };
     Found& FoundSlot(size_t slot, bool includeInactive) const;
+    // A living answer that a search would still reach: shown if it must be,
+    // its root still among the roots of one of this runtime's scenes.
+    bool StillFindable(const Found& found, bool includeInactive) const;
 
     // No T can have become findable since `since`: each growth after it
     // touched a place holding none. A T there could come before the kept

@@ -77,6 +77,35 @@ Vec2 Transform::lossyScale() const {
     return s;
 }
 
+Transform::Pose Transform::WorldPose() const {
+    // Deeper trees are rare enough to take the three walks.
+    constexpr int kMaxDepth = 32;
+    const Transform* chain[kMaxDepth];
+    int depth = 0;
+    for (const Transform* p = parent(); p; p = p->parent()) {
+        if (depth == kMaxDepth) return {position(), rotation(), lossyScale()};
+        chain[depth++] = p;
+    }
+    // Each sum and product in the order the single answers take.
+    Pose pose;
+    pose.rotation = localRotation;
+    pose.lossyScale = {localScale.x, localScale.y};
+    for (int i = 0; i < depth; ++i) {
+        pose.rotation += chain[i]->localRotation;
+        pose.lossyScale.x *= chain[i]->localScale.x;
+        pose.lossyScale.y *= chain[i]->localScale.y;
+    }
+    Affine world;
+    float z = 0;
+    for (int i = depth - 1; i >= 0; --i) {
+        world = world.Then(LocalMatrix(*chain[i]));
+        z = chain[i]->localPosition.z + z;
+    }
+    const Vec2 p = world.Apply(localPosition.xy());
+    pose.position = {p.x, p.y, z + localPosition.z};
+    return pose;
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
     return WorldMatrix(this).Apply(local);
 }

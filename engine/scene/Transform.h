@@ -21,6 +21,14 @@ public:
     float rotation() const;
     Vec2 lossyScale() const;
 
+    struct Pose {
+        Vec3 position;
+        float rotation = 0;
+        Vec2 lossyScale{1, 1};
+    };
+    // position(), rotation() and lossyScale() in one walk up the tree, to the bit.
+    Pose WorldPose() const;
+
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
 };

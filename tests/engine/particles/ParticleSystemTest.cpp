@@ -9,8 +9,10 @@
 #include "engine/particles/ParticleSystemUpdater.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Runtime.h"
@@ -260,6 +262,43 @@ TEST_F(Particles, SameSeedGivesTheSameParticles) {
     const std::vector<float> first = positions(42);
     EXPECT_EQ(positions(42), first);
     EXPECT_NE(positions(43), first);
+}
+
+// Rendering into a backend that takes no draws, the particles only age; their
+// deaths, and so the spawns and the run's random draws, stay those of a drawn run.
+TEST_F(Particles, UndrawnParticlesAgeLikeDrawnOnesWithoutMoving) {
+    struct Run {
+        std::vector<float> ages;
+        float firstY = 0;
+        float nextDraw = 0;
+    };
+    auto run = [this](bool drawnNowhere) {
+        eng::NullBackend backend({1600, 740}, eng::NullBackend::Records::Skip);
+        eng::RenderSystem render(backend);
+        if (drawnNowhere) runtime.AddSystem(eng::FrameStage::Render, &render);
+        runtime.random().Seed(5);
+        ParticleSystem& system = Make(With(BaseEmitter(), {{"maxParticles", 40},
+                                                           {"emissionRate", 90},
+                                                           {"gravity", {0, -10}},
+                                                           {"startLifetime", {{"min", 0.1}, {"max", 0.6}}}}));
+        Frames(90);
+        Run out;
+        for (const eng::Particle& p : system.particles())
+            out.ages.push_back(p.age);
+        out.firstY = system.particles()[0].position.y;
+        out.nextDraw = runtime.random().Value();
+        runtime.Destroy(&system.gameObject());
+        runtime.Step(0);
+        runtime.RemoveSystem(&render);
+        return out;
+    };
+    const Run drawn = run(false);
+    const Run undrawn = run(true);
+    ASSERT_GT(drawn.ages.size(), 10u);
+    EXPECT_EQ(undrawn.ages, drawn.ages) << "the same particles, in the same pool order";
+    EXPECT_EQ(undrawn.nextDraw, drawn.nextDraw) << "the same random draws";
+    EXPECT_LT(drawn.firstY, 0.0f);
+    EXPECT_EQ(undrawn.firstY, 0.0f) << "nothing shows them, so nothing moves them";
 }
 
 struct BadEmitterCase {

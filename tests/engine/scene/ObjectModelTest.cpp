@@ -182,3 +182,30 @@ TEST_F(ObjectModel, SingletonFindsTheFirstActiveInstanceAndForgetsADestroyedOne)
     runtime.Step(0);
     EXPECT_EQ(Manager::instance(), second.GetComponent<Manager>());
 }
+
+// Colliders and particles take their placement in one walk: it must be the
+// three single answers exactly, or contacts could begin a frame apart.
+TEST_F(ObjectModel, WorldPoseIsThePositionRotationAndScaleToTheBit) {
+    for (const int depth : {1, 2, 5, 40}) {
+        GameObject* parent = nullptr;
+        GameObject* leaf = nullptr;
+        for (int i = 0; i < depth; ++i) {
+            GameObject& object = runtime.CreateObject("Link");
+            eng::Transform& t = object.transform();
+            t.localPosition = {0.3f * float(i) - 1.7f, 2.1f / float(i + 3), 0.01f * float(i)};
+            t.localRotation = float(i % 4) * 33.3f - 20;
+            t.localScale = {i % 3 == 0 ? -1.1f : 0.9f, 1.0f + 0.07f * float(i), 1};
+            if (parent) object.SetParent(parent, false);
+            parent = leaf = &object;
+        }
+        const eng::Transform& t = leaf->transform();
+        const eng::Transform::Pose pose = t.WorldPose();
+        const eng::Vec3 position = t.position();
+        EXPECT_EQ(pose.position.x, position.x) << "depth " << depth;
+        EXPECT_EQ(pose.position.y, position.y) << "depth " << depth;
+        EXPECT_EQ(pose.position.z, position.z) << "depth " << depth;
+        EXPECT_EQ(pose.rotation, t.rotation()) << "depth " << depth;
+        EXPECT_EQ(pose.lossyScale.x, t.lossyScale().x) << "depth " << depth;
+        EXPECT_EQ(pose.lossyScale.y, t.lossyScale().y) << "depth " << depth;
+    }
+}

@@ -128,6 +128,44 @@ const SearchCase kCases[] = {
           for (uint64_t i = 0; i < eng::TreeVersion::kRemembered - 2; ++i)
               r.CreateObject("filler", t.later);
       }}},
+    // Removals elsewhere keep the answer; these check it is kept only while it is still there.
+    {"removals elsewhere, then the found one hidden",
+     {[](eng::Runtime& r, Tree& t) { r.DestroyImmediate(t.first); },
+      [](eng::Runtime&, Tree& t) { t.later->SetActive(false); },
+      [](eng::Runtime&, Tree& t) { t.found->SetActive(false); }}},
+    {"the found one's parent hidden, then shown again",
+     {[](eng::Runtime&, Tree& t) { t.found->parent()->SetActive(false); },
+      [](eng::Runtime&, Tree& t) { t.found->parent()->SetActive(true); }}},
+    {"the found one's parent moved under the hidden one, then a removal elsewhere",
+     {[](eng::Runtime&, Tree& t) { t.found->parent()->SetParent(t.hidden); },
+      [](eng::Runtime& r, Tree& t) { r.DestroyImmediate(t.first); },
+      [](eng::Runtime&, Tree& t) { t.hidden->SetActive(true); }}},
+    {"the later one destroyed at the end of the frame, then the found one's parent",
+     {[](eng::Runtime& r, Tree& t) {
+          r.Destroy(t.later);
+          r.Step(0);
+      },
+      [](eng::Runtime& r, Tree& t) { r.DestroyImmediate(t.found->parent()); }}},
+    {"the found one's root kept over loads, then the scene's recorders destroyed",
+     {[](eng::Runtime& r, Tree& t) { r.DontDestroyOnLoad(*t.found->parent()); },
+      [](eng::Runtime& r, Tree& t) { r.DestroyImmediate(t.hidden); },
+      [](eng::Runtime& r, Tree& t) { r.DestroyImmediate(t.later); }}},
+};
+
+struct Answers {
+    Recorder* kept = nullptr;
+    Recorder* walked = nullptr;
+};
+
+// Asks while its tree is being torn down: the tree is out of its scene by then.
+class SearchOnDisable : public eng::Behaviour {
+public:
+    Answers* into = nullptr;
+    void OnDisable() override {
+        eng::Runtime& runtime = eng::Runtime::Current();
+        into->kept = runtime.FindObjectOfType<Recorder>();
+        into->walked = WalkScenes(runtime, false);
+    }
 };
 
 }  // namespace
@@ -210,4 +248,21 @@ TEST(SceneSearch, EachRuntimeAnswersFromItsOwnTrees) {
     EXPECT_EQ(second.FindObjectOfType<Recorder>(), &recorder);
     EXPECT_EQ(first.FindObjectOfType<Recorder>(), nullptr);
     EXPECT_EQ(second.FindObjectOfType<Recorder>(), &recorder);
+}
+
+// A kept answer in a tree that is leaving its scene is no answer any more,
+// though it still lives and looks active to the tree's own callbacks.
+TEST(SceneSearch, AnAnswerInATreeBeingDestroyedGivesWay) {
+    RegisterSceneTestTypes();
+    ContentFolder content;
+    eng::Runtime runtime{{content.Root(), "", 1600, 740, true, 1}};
+    GameObject& doomed = runtime.CreateObject("doomed");
+    doomed.AddComponent<Recorder>();
+    Recorder& survivor = runtime.CreateObject("later").AddComponent<Recorder>();
+    ASSERT_EQ(runtime.FindObjectOfType<Recorder>(), doomed.GetComponent<Recorder>());
+    Answers answers;
+    runtime.CreateObject("asker", &doomed).AddComponent<SearchOnDisable>().into = &answers;
+    runtime.DestroyImmediate(&doomed);
+    EXPECT_EQ(answers.walked, &survivor);
+    EXPECT_EQ(answers.kept, answers.walked);
 }
