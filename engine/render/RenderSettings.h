@@ -25,8 +25,9 @@ class AssetLibrary;
 // default and warns, naming the file and the key.
 //
 // "artWorkers" is how many threads rasterise art off the frame (and beside
-// it, when a frame must wait for art): more finish a room's art sooner but
-// take cores from everything else; a phone has 4 to 8.
+// it, when a frame must wait for art): more finish a waited-for raster
+// sooner; a phone has 4 to 8 cores. "prefetchWorkers" of them make the next
+// rooms' art while a room plays, so the frame keeps cores of its own.
 //
 // "startArt" is the art the first picture after the loading screen draws,
 // with the raster width of each at a screen `screenHeight` px high (other
@@ -50,6 +51,7 @@ struct RenderSettings {
     int atlasPageSide = TextureAtlas::kDefaultPageSide;
     int atlasPages = TextureAtlas::kDefaultMaxPages;
     int artWorkers = 4;
+    int prefetchWorkers = 2;
     struct StartArt {
         std::string sprite;  // asset name, without ".svg"
         int rasterWidth = 0;

@@ -28,7 +28,7 @@ void RenderSystem::Configure(const RenderSettings& settings) {
         artWorkers_.push_back(Executor::CreateDefault());
         workers.push_back(artWorkers_.back().get());
     }
-    svgCache_.SetArtWorkers(std::move(workers));
+    svgCache_.SetArtWorkers(std::move(workers), size_t(settings.prefetchWorkers));
 }
 
 void RenderSystem::MakeLoadingArt(Runtime& runtime) {

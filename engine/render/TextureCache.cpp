@@ -190,7 +190,7 @@ TextureCache::ArtJob* TextureCache::JobFor() const {
     return nullptr;
 }
 
-TextureCache::ArtJob& TextureCache::Start(int rasterWidth, bool ahead) {
+TextureCache::ArtJob& TextureCache::Start(int rasterWidth, bool ahead, size_t spread) {
     auto job = std::make_shared<ArtJob>();
     job->key = key_;
     job->path = path_;
@@ -211,8 +211,9 @@ TextureCache::ArtJob& TextureCache::Start(int rasterWidth, bool ahead) {
         for (int piece = 0; piece < job->pieces; ++piece)
             queue_->pieces.push_back({job, piece});
     }
-    for (int piece = 0; piece < job->pieces && !workers_.empty(); ++piece)
-        workers_[nextWorker_++ % workers_.size()]->Post([queue = queue_] { queue->RunNext(); });
+    const size_t reach = std::min(spread, workers_.size());
+    for (int piece = 0; piece < job->pieces && reach > 0; ++piece)
+        workers_[nextWorker_++ % reach]->Post([queue = queue_] { queue->RunNext(); });
     return *job;
 }
 
@@ -223,8 +224,13 @@ void TextureCache::Finish(const std::vector<ArtJob*>& jobs) {
     auto allDone = [&jobs] { return std::all_of(jobs.begin(), jobs.end(), [](ArtJob* job) { return job->Done(); }); };
     ArtQueue& queue = *queue_;
     std::unique_lock<std::mutex> lock(queue.mutex);
-    // The workers take these next, art ahead waiting behind them.
-    std::stable_partition(queue.pieces.begin(), queue.pieces.end(), ours);
+    // The workers take these next, art ahead waiting behind them; those that
+    // prefetching leaves alone get turns for them too.
+    const auto queued = std::stable_partition(queue.pieces.begin(), queue.pieces.end(), ours) - queue.pieces.begin();
+    lock.unlock();
+    for (size_t i = prefetchWorkers_; i < workers_.size() && long(i - prefetchWorkers_) < long(queued); ++i)
+        workers_[i]->Post([queue = queue_] { queue->RunNext(); });
+    lock.lock();
     while (!allDone()) {
         if (!queue.pieces.empty() && ours(queue.pieces.front())) {
             const ArtQueue::Piece piece = std::move(queue.pieces.front());
@@ -269,7 +275,7 @@ void TextureCache::Prefetch(std::string_view path, int pixelW, int pixelH) {
     if (prefetched >= kMaxInFlight) return;
     if (!KeyFor(path, pixelW, pixelH)) return;
     if (store_.Has(key_) || brokenPaths_.count(path_) || JobFor()) return;
-    Start(rasterWidth_, false);
+    Start(rasterWidth_, false, prefetchWorkers_);
 }
 
 const Texture* TextureCache::Find(std::string_view path, int pixelW, int pixelH) {

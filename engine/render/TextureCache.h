@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,8 +63,13 @@ public:
 
     // Where art is rasterised off the frame; none turns prefetching and
     // making ahead off (the frame then makes its art itself, the same way).
-    // They must outlive the cache's use of them.
-    void SetArtWorkers(std::vector<Executor*> workers) { workers_ = std::move(workers); }
+    // Prefetching, which runs while a room plays, takes turns on the first
+    // `prefetchWorkers` only, so it leaves cores to the frame; the rest is
+    // spread over all. They must outlive the cache's use of them.
+    void SetArtWorkers(std::vector<Executor*> workers, size_t prefetchWorkers = SIZE_MAX) {
+        workers_ = std::move(workers);
+        prefetchWorkers_ = std::max<size_t>(1, std::min(prefetchWorkers, workers_.size()));
+    }
     // Starts rasterising what GetSvg would give for this size, unless it is
     // made, on its way, broken or too many prefetched are on their way already.
     void Prefetch(std::string_view path, int pixelW, int pixelH);
@@ -140,8 +147,9 @@ private:
     // The slot's texture if it still stands for this file and size.
     const Texture* FromSlot(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
     void Keep(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
-    // Queues key_'s raster in its pieces and hands them to the workers; the job stays in jobs_ until taken.
-    ArtJob& Start(int rasterWidth, bool ahead);
+    // Queues key_'s raster in its pieces and hands them to the first `spread`
+    // workers; the job stays in jobs_ until taken.
+    ArtJob& Start(int rasterWidth, bool ahead, size_t spread = SIZE_MAX);
     // The job of key_ on its way; nullptr if there is none.
     ArtJob* JobFor() const;
     // Makes the jobs' pieces still queued on this thread and waits for the rest.
@@ -163,6 +171,7 @@ private:
     int maxSide_ = kMaxTextureSide;
     int rasterWidth_ = 0;  // KeyFor's last result
     std::vector<Executor*> workers_;
+    size_t prefetchWorkers_ = 1;
     size_t nextWorker_ = 0;
     std::shared_ptr<ArtQueue> queue_;
     std::vector<std::shared_ptr<ArtJob>> jobs_;  // on their way or finished, in the order asked for

@@ -268,6 +268,26 @@ TEST_F(TextureCacheBurstPair, ArtMadeAheadIsTheRasterTheFrameMakesAndIsMadeOnce)
     EXPECT_EQ(burstCache->Count(), plainCache->Count() + 2);
 }
 
+// Prefetching keeps to its workers, leaving the others to the frame; a frame
+// that then waits for that art has every worker take a share.
+TEST_F(TextureCacheBurstPair, PrefetchingKeepsToItsWorkersAndAFrameThatWaitsTakesThemAll) {
+    burstCache->SetArtWorkers({&first, &second}, 1);
+    burstBackend->BeginFrame({0, 0, 0, 1});
+    burstCache->Prefetch(large, 800, 534);
+    burstBackend->EndFrame();
+    EXPECT_EQ(first.posted, SvgBands::BandCount(534));
+    EXPECT_EQ(second.posted, 0);
+    DrawBoth([&](RenderQueue& queue) {
+        ScreenDraw backdrop;
+        backdrop.svgPath = large;
+        backdrop.size = {800, 534};
+        queue.Submit(backdrop);
+    });
+    EXPECT_GT(second.posted, 0) << "the waiting frame's bands went to every worker";
+    EXPECT_EQ(burstCache->InFlight(), 0u);
+    EXPECT_TRUE(SamePicture());
+}
+
 // How a raster is asked for, and on how many worker threads.
 struct Way {
     const char* name;
