@@ -69,10 +69,14 @@ RenderSettings RenderSettings::Load(const AssetLibrary& assets) {
     if (ReadWhole(j, "budgetPictureHeight", 64, 8192, file, &value)) settings.budgetPictureHeight = int(value);
     if (ReadWhole(j, "atlasPageSide", 256, 4096, file, &value)) settings.atlasPageSide = int(value);
     if (ReadWhole(j, "atlasPages", 0, 16, file, &value)) settings.atlasPages = int(value);
+    if (ReadWhole(j, "artWorkers", 1, 32, file, &value)) settings.artWorkers = int(value);
+    if (ReadWhole(j, "prefetchWorkers", 1, 32, file, &value)) settings.prefetchWorkers = int(value);
     if (j.contains("startArt"))
         ReadArtList(j["startArt"], "startArt", file, settings.startArt, settings.startArtScreenHeight);
     if (j.contains("loadingArt"))
         ReadArtList(j["loadingArt"], "loadingArt", file, settings.loadingArt, settings.loadingArtScreenHeight);
+    if (j.contains("standbyArt"))
+        ReadArtList(j["standbyArt"], "standbyArt", file, settings.standbyArt, settings.standbyArtScreenHeight);
     return settings;
 }
 

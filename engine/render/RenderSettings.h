@@ -24,6 +24,11 @@ class AssetLibrary;
 // the defaults below; a missing, wrong or out-of-range value keeps its
 // default and warns, naming the file and the key.
 //
+// "artWorkers" is how many threads rasterise art off the frame (and beside
+// it, when a frame must wait for art): more finish a waited-for raster
+// sooner; a phone has 4 to 8 cores. "prefetchWorkers" of them make the next
+// rooms' art while a room plays, so the frame keeps cores of its own.
+//
 // "startArt" is the art the first picture after the loading screen draws,
 // with the raster width of each at a screen `screenHeight` px high (other
 // heights scale it), in the order that picture first draws them:
@@ -32,6 +37,10 @@ class AssetLibrary;
 // but not drawn costs the work and the memory only; art drawn but not listed
 // is made on its first frame as before. "loadingArt", of the same shape, is
 // the loading screen's own: made while start-up goes on, before the first frame.
+// "standbyArt", of the same shape again, is art of rooms the character
+// reaches without walking up to them (a trap door's), so it is never near
+// the screen before it is on it: made once the start art is in, and kept as
+// rasters until it is drawn.
 struct RenderSettings {
     static constexpr const char* kAsset = "settings/render";
 
@@ -41,6 +50,8 @@ struct RenderSettings {
     int budgetPictureHeight = 740;
     int atlasPageSide = TextureAtlas::kDefaultPageSide;
     int atlasPages = TextureAtlas::kDefaultMaxPages;
+    int artWorkers = 4;
+    int prefetchWorkers = 2;
     struct StartArt {
         std::string sprite;  // asset name, without ".svg"
         int rasterWidth = 0;
@@ -49,6 +60,8 @@ struct RenderSettings {
     int startArtScreenHeight = 0;
     std::vector<StartArt> loadingArt;
     int loadingArtScreenHeight = 0;
+    std::vector<StartArt> standbyArt;
+    int standbyArtScreenHeight = 0;
 
     static RenderSettings Load(const AssetLibrary& assets);
     // The budgets for a picture of width x height pixels: never less than the budget picture's.

@@ -12,25 +12,9 @@
 namespace eng {
 
 RenderSystem::RenderSystem(RenderBackend& backend)
-    : backend_(backend), svgCache_(backend), fonts_(backend), queue_(&svgCache_) {
-    if (!backend.Sdl()) return;
-    artWorker_ = Executor::CreateDefault();
-    svgCache_.SetExecutor(artWorker_.get());
-    std::vector<Executor*> burst;
-    for (int i = 0; i < kBurstWorkers; ++i) {
-        burstWorkers_.push_back(Executor::CreateDefault());
-        burst.push_back(burstWorkers_.back().get());
-    }
-    svgCache_.SetBurstExecutors(std::move(burst));
-}
+    : backend_(backend), svgCache_(backend), fonts_(backend), queue_(&svgCache_) {}
 
-RenderSystem::~RenderSystem() {
-    if (!artWorker_) return;
-    svgCache_.SetExecutor(nullptr);
-    svgCache_.SetBurstExecutors({});
-    artWorker_->Flush();
-    artWorker_->Pump();  // what is left lands in the cache's inbox and is freed with it
-}
+RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Configure(const RenderSettings& settings) {
     settings_ = settings;
@@ -38,11 +22,18 @@ void RenderSystem::Configure(const RenderSettings& settings) {
     svgCache_.SetAtlasPages(settings.atlasPageSide, settings.atlasPages);
     startArtSettings_ = settings;
     configured_ = true;
+    if (!backend_.Sdl() || !artWorkers_.empty()) return;
+    std::vector<Executor*> workers;
+    for (int i = 0; i < settings.artWorkers; ++i) {
+        artWorkers_.push_back(Executor::CreateDefault());
+        workers.push_back(artWorkers_.back().get());
+    }
+    svgCache_.SetArtWorkers(std::move(workers), size_t(settings.prefetchWorkers));
 }
 
 void RenderSystem::MakeLoadingArt(Runtime& runtime) {
     if (!configured_) Configure(RenderSettings::Load(runtime.assets()));
-    if (!artWorker_) return;
+    if (artWorkers_.empty()) return;
     // The first frame's draws wait for these and take them in.
     std::vector<StartArt> posted;
     MakeArtAhead(runtime, startArtSettings_.loadingArt, startArtSettings_.loadingArtScreenHeight, &posted);
@@ -106,10 +97,9 @@ void RenderSystem::Run(Runtime& runtime) {
         backend_.EndFrame();
         return;
     }
-    if (artWorker_) {
+    if (!artWorkers_.empty()) {
         svgCache_.CollectAhead();
         UploadStartArt();
-        artWorker_->Pump();
         svgCache_.UploadReady(kUploadsPerFrame);
     }
     RenderContext context{queue_, svgCache_, fonts_, view_};
@@ -128,7 +118,15 @@ void RenderSystem::Run(Runtime& runtime) {
         screenshotPath_.clear();
     }
     backend_.EndFrame();
-    if (artWorker_ && !startArtPosted_) MakeStartArt(runtime);
+    if (artWorkers_.empty()) return;
+    if (!startArtPosted_) {
+        MakeStartArt(runtime);
+    } else if (startArt_.empty() && !standbyArtPosted_) {
+        // Behind the start art, so it takes no core from it; kept until drawn.
+        standbyArtPosted_ = true;
+        std::vector<StartArt> posted;
+        MakeArtAhead(runtime, startArtSettings_.standbyArt, startArtSettings_.standbyArtScreenHeight, &posted);
+    }
 }
 
 }  // namespace eng

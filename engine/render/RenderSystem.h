@@ -23,8 +23,6 @@ public:
     static constexpr int kUploadsPerFrame = 2;
     // The start art comes in while the loading screen shows, whose frames are light.
     static constexpr int kStartArtUploadsPerFrame = 8;
-    // Workers that make a frame's missing art side by side (start-up, a scene's first frame).
-    static constexpr int kBurstWorkers = 4;
 
     explicit RenderSystem(RenderBackend& backend);
     ~RenderSystem() override;
@@ -32,8 +30,8 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     void Run(Runtime& runtime) override;
-    // The texture budgets and atlas pages (read from the content at the first Run otherwise); the
-    // budgets follow the picture's size from frame to frame.
+    // The texture budgets, atlas pages and art workers (read from the content at the first Run
+    // otherwise); the budgets follow the picture's size from frame to frame.
     void Configure(const RenderSettings& settings);
     // Reads the settings from the content and starts making the loading
     // screen's art (RenderSettings::loadingArt) while start-up goes on.
@@ -50,10 +48,10 @@ public:
 
 private:
     RenderBackend& backend_;
+    // Rasterise art where something is really drawn; none headless. Before the
+    // cache, so the cache goes first and drops what no worker has started.
+    std::vector<std::unique_ptr<Executor>> artWorkers_;
     TextureCache svgCache_;
-    // Rasterises art ahead where something is really drawn; none headless.
-    std::unique_ptr<Executor> artWorker_;
-    std::vector<std::unique_ptr<Executor>> burstWorkers_;
     FontLibrary fonts_;
     RenderQueue queue_;
     LightPass lights_;
@@ -78,6 +76,7 @@ private:
     RenderSettings startArtSettings_;
     std::vector<StartArt> startArt_;
     bool startArtPosted_ = false;
+    bool standbyArtPosted_ = false;
 };
 
 }  // namespace eng

@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -16,40 +19,11 @@ namespace {
 
 constexpr int kRungsPerDoubling = 12;
 #ifdef __EMSCRIPTEN__
-constexpr bool kBandsOnWorkers = false;  // the workers take turns on the main thread there
-constexpr bool kAheadOnWorkers = false;  // so art made ahead would be made inside a frame
+constexpr bool kAheadOnWorkers = false;  // the workers take turns on the main thread there,
+                                         // so art made ahead would be made inside a frame
 #else
-constexpr bool kBandsOnWorkers = true;
 constexpr bool kAheadOnWorkers = true;
 #endif
-
-// One large raster being made in bands; the surface is whole once every band is in.
-struct BandJob {
-    std::string svg;
-    SvgBands::Size size;
-    int left = 0;  // bands still out (counted on the main thread)
-    bool failed = false;
-    // Made by the first band that gets there, so clearing it costs the frame nothing.
-    SDL_Surface* Surface() {
-        std::call_once(made_, [this] {
-            surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
-        });
-        return surface_;
-    }
-    // Hands the surface over (main thread, every band in).
-    SDL_Surface* Take() {
-        SDL_Surface* surface = surface_;
-        surface_ = nullptr;
-        return surface;
-    }
-    ~BandJob() {
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-
-private:
-    std::once_flag made_;
-    SDL_Surface* surface_ = nullptr;
-};
 
 SDL_Surface* RasteriseText(const std::string& svg, int rasterWidth) {
     SDL_RWops* memory = SDL_RWFromConstMem(svg.data(), int(svg.size()));
@@ -70,7 +44,76 @@ void AppendInt(std::string& out, int value) {
 
 }  // namespace
 
-TextureCache::TextureCache(RenderBackend& backend, size_t budgetBytes) : backend_(backend), store_(budgetBytes) {
+// One raster on its way: whole, or in the fixed bands of SvgBands, each
+// piece made by whichever thread takes it from the queue.
+struct TextureCache::ArtJob {
+    std::string key;
+    std::string path;
+    std::string svg;
+    int rasterWidth = 0;
+    bool ahead = false;  // MakeAhead's: uploaded by UploadAhead or a draw
+    SvgBands::Size size;
+    int pieces = 1;
+    std::atomic<int> left{0};  // pieces not finished; lowered under the queue's lock
+    std::atomic<bool> failed{false};
+    SDL_Surface* surface = nullptr;
+
+    bool Banded() const { return pieces > 1; }
+    bool Done() const { return left.load(std::memory_order_acquire) == 0; }
+    void Make(int piece) {
+        if (!Banded()) {
+            surface = RasteriseText(svg, rasterWidth);
+            return;
+        }
+        // Made by the first band that gets there, so clearing it costs the frame nothing.
+        std::call_once(made_, [this] {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+        });
+        const int first = piece * SvgBands::kBandRows;
+        const int rows = std::min(SvgBands::kBandRows, size.height - first);
+        if (!SvgBands::RasteriseInto(svg, rasterWidth, first, rows, surface)) failed = true;
+    }
+    ~ArtJob() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+
+private:
+    std::once_flag made_;
+};
+
+// The pieces no thread has taken yet. Each worker is posted one turn per
+// piece, so every piece is made even when the main thread took some itself.
+struct TextureCache::ArtQueue {
+    struct Piece {
+        std::shared_ptr<ArtJob> job;
+        int index = 0;
+    };
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::deque<Piece> pieces;
+
+    void RunNext() {
+        Piece piece;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (pieces.empty()) return;
+            piece = std::move(pieces.front());
+            pieces.pop_front();
+        }
+        Run(piece);
+    }
+    void Run(const Piece& piece) {
+        piece.job->Make(piece.index);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            piece.job->left.fetch_sub(1, std::memory_order_acq_rel);
+        }
+        finished.notify_all();
+    }
+};
+
+TextureCache::TextureCache(RenderBackend& backend, size_t budgetBytes)
+    : backend_(backend), store_(budgetBytes), queue_(std::make_shared<ArtQueue>()) {
     SDL_RendererInfo info{};
     if (backend.Sdl() && SDL_GetRendererInfo(backend.Sdl(), &info) == 0) {
         if (info.max_texture_width > 0) maxSide_ = std::min(maxSide_, info.max_texture_width);
@@ -108,18 +151,10 @@ const SvgDocumentInfo& TextureCache::SvgSize(std::string_view path) {
     return sizes_.emplace(path_, std::move(info)).first->second;
 }
 
-TextureCache::Inbox::~Inbox() {
-    for (Ready& r : ready) {
-        if (r.surface) SDL_FreeSurface(r.surface);
-    }
-}
-
+// Pieces no thread took are dropped; those being made finish and free their job.
 TextureCache::~TextureCache() {
-    inbox_->closed = true;
-    for (Ready& r : inbox_->ready) {
-        if (r.surface) SDL_FreeSurface(r.surface);
-    }
-    inbox_->ready.clear();
+    std::lock_guard<std::mutex> lock(queue_->mutex);
+    queue_->pieces.clear();
 }
 
 bool TextureCache::KeyFor(std::string_view path, int pixelW, int pixelH) {
@@ -145,61 +180,102 @@ const Texture* TextureCache::GetSvg(std::string_view path, int pixelW, int pixel
     if (!KeyFor(path, pixelW, pixelH)) return nullptr;
     if (const Texture* cached = store_.Find(key_, backend_.FrameIndex())) return cached;
     if (brokenPaths_.count(path_)) return nullptr;
-    if (!pending_.empty() && pending_.count(key_)) {
-        // Made ahead on the burst workers: wait for it, so the raster is the one
-        // they make (in bands) and is not made twice.
-        if (burstOut_) FinishBurst();
-        // Finished but not uploaded yet: upload it now rather than rasterise again.
-        Ready done;
-        if (TakeReady(done)) return done.surface ? Upload(done.key, done.path, done.surface) : nullptr;
-        // Still on the art worker: what is left of it (and the few queued
-        // before it) is less than starting it again here; the raster is the same.
-        if (executor_) {
-            executor_->Flush();
-            executor_->Pump();
-            if (TakeReady(done)) return done.surface ? Upload(done.key, done.path, done.surface) : nullptr;
-        }
-    }
     return Rasterise(rasterWidth_);
 }
 
-bool TextureCache::TakeReady(Ready& out) {
-    auto& ready = inbox_->ready;
-    for (size_t i = 0; i < ready.size(); ++i) {
-        if (ready[i].key != key_) continue;
-        out = std::move(ready[i]);
-        ready.erase(ready.begin() + long(i));
-        pending_.erase(out.key);
-        return true;
+TextureCache::ArtJob* TextureCache::JobFor() const {
+    for (const std::shared_ptr<ArtJob>& job : jobs_) {
+        if (job->key == key_) return job.get();
     }
-    return false;
+    return nullptr;
+}
+
+TextureCache::ArtJob& TextureCache::Start(int rasterWidth, bool ahead, size_t spread) {
+    auto job = std::make_shared<ArtJob>();
+    job->key = key_;
+    job->path = path_;
+    job->rasterWidth = rasterWidth;
+    job->ahead = ahead;
+    SDL_RWops* file = SDL_RWFromFile(path_.c_str(), "rb");
+    size_t bytes = 0;
+    void* text = file ? SDL_LoadFile_RW(file, &bytes, 1) : nullptr;
+    jobs_.push_back(job);
+    if (!text) return *job;  // done, with nothing made: Deliver reports it
+    job->svg.assign(static_cast<const char*>(text), bytes);
+    SDL_free(text);
+    job->size = SvgBands::RasterSize(job->svg, rasterWidth);
+    job->pieces = job->size.width > 0 ? SvgBands::BandCount(job->size.height) : 1;
+    job->left = job->pieces;
+    {
+        std::lock_guard<std::mutex> lock(queue_->mutex);
+        for (int piece = 0; piece < job->pieces; ++piece)
+            queue_->pieces.push_back({job, piece});
+    }
+    const size_t reach = std::min(spread, workers_.size());
+    for (int piece = 0; piece < job->pieces && reach > 0; ++piece)
+        workers_[nextWorker_++ % reach]->Post([queue = queue_] { queue->RunNext(); });
+    return *job;
+}
+
+void TextureCache::Finish(const std::vector<ArtJob*>& jobs) {
+    auto ours = [&jobs](const ArtQueue::Piece& piece) {
+        return std::find(jobs.begin(), jobs.end(), piece.job.get()) != jobs.end();
+    };
+    auto allDone = [&jobs] { return std::all_of(jobs.begin(), jobs.end(), [](ArtJob* job) { return job->Done(); }); };
+    ArtQueue& queue = *queue_;
+    std::unique_lock<std::mutex> lock(queue.mutex);
+    // The workers take these next, art ahead waiting behind them; those that
+    // prefetching leaves alone get turns for them too.
+    const auto queued = std::stable_partition(queue.pieces.begin(), queue.pieces.end(), ours) - queue.pieces.begin();
+    lock.unlock();
+    for (size_t i = prefetchWorkers_; i < workers_.size() && long(i - prefetchWorkers_) < long(queued); ++i)
+        workers_[i]->Post([queue = queue_] { queue->RunNext(); });
+    lock.lock();
+    while (!allDone()) {
+        if (!queue.pieces.empty() && ours(queue.pieces.front())) {
+            const ArtQueue::Piece piece = std::move(queue.pieces.front());
+            queue.pieces.pop_front();
+            lock.unlock();
+            queue.Run(piece);
+            lock.lock();
+            continue;
+        }
+        queue.finished.wait(lock);
+    }
+}
+
+const Texture* TextureCache::Deliver(ArtJob& job) {
+    const auto at =
+        std::find_if(jobs_.begin(), jobs_.end(), [&job](const std::shared_ptr<ArtJob>& j) { return j.get() == &job; });
+    const std::shared_ptr<ArtJob> keep = *at;  // the job lives to the end of this call
+    jobs_.erase(at);
+    SDL_Surface* surface = job.surface;
+    job.surface = nullptr;
+    if (job.failed && surface) {
+        // A band the rasteriser would not cut: the whole raster, as it makes it.
+        SDL_FreeSurface(surface);
+        surface = RasteriseText(job.svg, job.rasterWidth);
+    }
+    if (!surface) {
+        brokenPaths_.insert(job.path);
+        Log::Warn("sprite art " + job.path + ": cannot rasterise");
+        return nullptr;
+    }
+    if (store_.Has(job.key)) {
+        SDL_FreeSurface(surface);
+        return store_.Find(job.key, backend_.FrameIndex());
+    }
+    return Upload(job.key, job.path, surface);
 }
 
 void TextureCache::Prefetch(std::string_view path, int pixelW, int pixelH) {
-    if (!executor_ || !backend_.Sdl() || pending_.size() >= size_t(kMaxInFlight)) return;
+    if (workers_.empty() || !backend_.Sdl()) return;
+    // Art made ahead waits for its draw and does not count.
+    const auto prefetched = std::count_if(jobs_.begin(), jobs_.end(), [](const auto& job) { return !job->ahead; });
+    if (prefetched >= kMaxInFlight) return;
     if (!KeyFor(path, pixelW, pixelH)) return;
-    if (store_.Has(key_) || brokenPaths_.count(path_) || pending_.count(key_)) return;
-    Post(*executor_, key_, path_, rasterWidth_);
-}
-
-void TextureCache::Post(Executor& executor, const std::string& key, const std::string& path, int rasterWidth,
-                        bool ahead) {
-    pending_.insert(key);
-    Executor* worker = &executor;
-    std::weak_ptr<Inbox> inbox = inbox_;
-    worker->Post([worker, inbox, key, file = path, width = rasterWidth, ahead]() mutable {
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        worker->PostToMain([inbox, key = std::move(key), file = std::move(file), surface, ahead]() mutable {
-            const std::shared_ptr<Inbox> box = inbox.lock();
-            if (!box || box->closed) {
-                if (surface) SDL_FreeSurface(surface);
-                return;
-            }
-            box->ready.push_back(Ready{std::move(key), std::move(file), surface, ahead});
-        });
-    });
+    if (store_.Has(key_) || brokenPaths_.count(path_) || JobFor()) return;
+    Start(rasterWidth_, false, prefetchWorkers_);
 }
 
 const Texture* TextureCache::Find(std::string_view path, int pixelW, int pixelH) {
@@ -246,47 +322,36 @@ void TextureCache::TrimReleased() {
 }
 
 void TextureCache::Want(std::string_view path, int pixelW, int pixelH) {
-    if (burst_.empty() || !backend_.Sdl() || !KeyFor(path, pixelW, pixelH)) return;
-    if (store_.Has(key_) || brokenPaths_.count(path_) || pending_.count(key_)) return;
+    if (workers_.empty() || !backend_.Sdl() || !KeyFor(path, pixelW, pixelH)) return;
+    if (store_.Has(key_) || brokenPaths_.count(path_) || JobFor()) return;
     for (const Wanted& w : wanted_) {
         if (w.key == key_) return;
     }
     wanted_.push_back(Wanted{key_, path_, rasterWidth_});
 }
 
+// The draws that follow find the rasters done and upload them.
 void TextureCache::MakeWanted() {
-    if (wanted_.size() >= 2) {
-        size_t next = 0;
-        for (const Wanted& wanted : wanted_)
-            PostWanted(wanted, next);
-        FinishBurst();
+    std::vector<ArtJob*> jobs;
+    for (const Wanted& wanted : wanted_) {
+        key_ = wanted.key;
+        path_ = wanted.path;
+        jobs.push_back(&Start(wanted.rasterWidth, false));
     }
     wanted_.clear();
-}
-
-void TextureCache::PostWanted(const Wanted& wanted, size_t& next) {
-    if (!PostBands(wanted, next))
-        Post(*burst_[next++ % burst_.size()], wanted.key, wanted.path, wanted.rasterWidth, wanted.ahead);
-}
-
-void TextureCache::FinishBurst() {
-    for (Executor* worker : burst_) {
-        worker->Flush();
-        worker->Pump();
-    }
-    burstOut_ = false;
+    if (!jobs.empty()) Finish(jobs);
 }
 
 void TextureCache::MakeAhead(std::string_view path, int pixelW, int pixelH) {
-    if (!kAheadOnWorkers || burst_.empty() || !backend_.Sdl() || !KeyFor(path, pixelW, pixelH)) return;
-    if (store_.Has(key_) || brokenPaths_.count(path_) || pending_.count(key_)) return;
-    PostWanted(Wanted{key_, path_, rasterWidth_, true}, nextBurst_);
-    burstOut_ = true;
+    if (!kAheadOnWorkers || workers_.empty() || !backend_.Sdl() || !KeyFor(path, pixelW, pixelH)) return;
+    if (store_.Has(key_) || brokenPaths_.count(path_) || JobFor()) return;
+    Start(rasterWidth_, true);
 }
 
+// Where there are no threads, the workers' turns run here, between frames.
 void TextureCache::CollectAhead() {
-    if (!burstOut_) return;
-    for (Executor* worker : burst_)
+    if (jobs_.empty()) return;
+    for (Executor* worker : workers_)
         worker->Pump();
 }
 
@@ -299,83 +364,25 @@ bool TextureCache::MayGoInAtlas(std::string_view path, int pixelW, int pixelH) {
 }
 
 TextureCache::Ahead TextureCache::UploadAhead(std::string_view path, int pixelW, int pixelH) {
-    if (!KeyFor(path, pixelW, pixelH) || !pending_.count(key_)) return Ahead::Skipped;
-    Ready done;
-    if (!TakeReady(done)) return Ahead::OnItsWay;
-    if (!done.surface) {
-        brokenPaths_.insert(done.path);
-        Log::Warn("sprite art " + done.path + ": cannot rasterise");
-        return Ahead::Skipped;
-    }
-    return Upload(done.key, done.path, done.surface) ? Ahead::Uploaded : Ahead::Skipped;
-}
-
-bool TextureCache::PostBands(const Wanted& wanted, size_t& next) {
-    const SvgDocumentInfo& info = sizes_.at(wanted.path);
-    const double pixels = double(wanted.rasterWidth) * wanted.rasterWidth * info.height / info.width;
-    const int bands = int(std::min(double(burst_.size()), pixels / kBandPixels));
-    if (!kBandsOnWorkers || bands < 2) return false;
-    auto job = std::make_shared<BandJob>();
-    SDL_RWops* file = SDL_RWFromFile(wanted.path.c_str(), "rb");
-    size_t bytes = 0;
-    void* text = file ? SDL_LoadFile_RW(file, &bytes, 1) : nullptr;
-    if (!text) return false;  // rasterised whole, which reports why
-    job->svg.assign(static_cast<const char*>(text), bytes);
-    SDL_free(text);
-    job->size = SvgBands::RasterSize(job->svg, wanted.rasterWidth);
-    if (job->size.width <= 0 || job->size.height < bands) return false;
-    job->left = bands;
-    pending_.insert(wanted.key);
-    std::weak_ptr<Inbox> inbox = inbox_;
-    for (int band = 0; band < bands; ++band) {
-        const int first = job->size.height * band / bands;
-        const int rows = job->size.height * (band + 1) / bands - first;
-        Executor* worker = burst_[next++ % burst_.size()];
-        worker->Post([worker, job, inbox, wanted, first, rows] {
-            const bool made = SvgBands::RasteriseInto(job->svg, wanted.rasterWidth, first, rows, job->Surface());
-            worker->PostToMain([job, inbox, wanted, made] {
-                job->failed = job->failed || !made;
-                if (--job->left > 0) return;
-                SDL_Surface* surface = job->Take();
-                if (job->failed) {
-                    SDL_FreeSurface(surface);
-                    surface = RasteriseText(job->svg, wanted.rasterWidth);
-                }
-                const std::shared_ptr<Inbox> box = inbox.lock();
-                if (!box || box->closed) {
-                    if (surface) SDL_FreeSurface(surface);
-                    return;
-                }
-                box->ready.push_back(Ready{wanted.key, wanted.path, surface, wanted.ahead});
-            });
-        });
-    }
-    return true;
+    if (!KeyFor(path, pixelW, pixelH)) return Ahead::Skipped;
+    ArtJob* job = JobFor();
+    if (!job) return Ahead::Skipped;
+    if (!job->Done()) return Ahead::OnItsWay;
+    return Deliver(*job) ? Ahead::Uploaded : Ahead::Skipped;
 }
 
 int TextureCache::UploadReady(int count) {
     int made = 0;
-    auto& ready = inbox_->ready;
     size_t at = 0;
-    while (made < count && at < ready.size()) {
-        if (ready[at].ahead) {
+    while (made < count && at < jobs_.size()) {
+        ArtJob& job = *jobs_[at];
+        if (job.ahead) {
             ++at;
             continue;
         }
-        Ready done = std::move(ready[at]);
-        ready.erase(ready.begin() + long(at));
-        pending_.erase(done.key);
-        if (store_.Has(done.key)) {
-            if (done.surface) SDL_FreeSurface(done.surface);
-            continue;  // drawn in the meantime
-        }
-        if (!done.surface) {
-            brokenPaths_.insert(done.path);
-            Log::Warn("sprite art " + done.path + ": cannot rasterise");
-            continue;
-        }
-        Upload(done.key, done.path, done.surface);
-        ++made;
+        // In the order asked for, so the atlas is laid out the same however fast the workers are.
+        if (!job.Done()) break;
+        if (Deliver(job)) ++made;
     }
     return made;
 }
@@ -401,20 +408,15 @@ const Texture* TextureCache::Upload(const std::string& key, const std::string& p
 }
 
 const Texture* TextureCache::Rasterise(int rasterWidth) {
-    const SvgDocumentInfo& info = sizes_.at(path_);
     if (!backend_.Sdl()) {
+        const SvgDocumentInfo& info = sizes_.at(path_);
         const int height = int(std::ceil(rasterWidth * double(info.height) / info.width));
         return store_.Insert(key_, Texture{nullptr, rasterWidth, std::max(height, 1)}, backend_.FrameIndex());
     }
-    SDL_RWops* file = SDL_RWFromFile(path_.c_str(), "rb");
-    SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, rasterWidth, 0) : nullptr;
-    if (file) SDL_RWclose(file);
-    if (!surface) {
-        brokenPaths_.insert(path_);
-        Log::Warn("sprite art " + path_ + ": cannot rasterise (" + SDL_GetError() + ")");
-        return nullptr;
-    }
-    return Upload(key_, path_, surface);
+    ArtJob* job = JobFor();
+    if (!job) job = &Start(rasterWidth, false);
+    Finish({job});
+    return Deliver(*job);
 }
 
 }  // namespace eng

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,52 +36,61 @@ class Executor;
 // (the sprite draws nothing). The backend must outlive the cache. Ask for
 // textures after the backend's BeginFrame, so they count as this frame's.
 //
-// With an executor, art can be asked for ahead (Prefetch, for what is about
-// to come on screen): the SVG is rasterised into a surface on the executor's
-// worker (or between frames where there are no threads), and UploadReady
-// makes textures of the results on the main thread, a few per frame, so
-// the frame that first shows the art finds it made.
+// Every raster is made by one rule, fixed by the document and the raster's
+// size: in the bands of SvgBands when it can be cut and is taller than one
+// band, whole otherwise. So a picture is the same whether it is made ahead,
+// by a frame, on one worker or many, or on the frame itself.
+//
+// With art workers, art can be asked for ahead (Prefetch, MakeAhead): its
+// pieces (bands, or the whole raster) go into one queue that every worker
+// takes from, and finished rasters become textures on the main thread, a few
+// per frame, so the frame that first shows the art finds it made. A frame
+// that needs art still on its way waits only for that: it moves its pieces to
+// the front of the queue and makes them itself alongside the workers.
 class TextureCache {
 public:
     static constexpr int kMinQuantisedSide = 16;
     static constexpr int kMaxTextureSide = 4096;
 
-    static constexpr int kMaxInFlight = 4;
-    // Art of more pixels than this is cut into bands for the burst workers.
-    static constexpr int kBandPixels = 1 << 17;
+    // Prefetched rasters on their way at once: a few rooms' worth, so a
+    // frame that turns out to need other art waits behind little.
+    static constexpr int kMaxInFlight = 8;
 
     explicit TextureCache(RenderBackend& backend, size_t budgetBytes = TextureStore::kDefaultBudgetBytes);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Where Prefetch rasterises; nullptr turns prefetching off. It must
-    // outlive its work (flush and pump it before the cache goes).
-    void SetExecutor(Executor* executor) { executor_ = executor; }
+    // Where art is rasterised off the frame; none turns prefetching and
+    // making ahead off (the frame then makes its art itself, the same way).
+    // Prefetching, which runs while a room plays, takes turns on the first
+    // `prefetchWorkers` only, so it leaves cores to the frame; the rest is
+    // spread over all. They must outlive the cache's use of them.
+    void SetArtWorkers(std::vector<Executor*> workers, size_t prefetchWorkers = SIZE_MAX) {
+        workers_ = std::move(workers);
+        prefetchWorkers_ = std::max<size_t>(1, std::min(prefetchWorkers, workers_.size()));
+    }
     // Starts rasterising what GetSvg would give for this size, unless it is
-    // made, on its way, broken or too many are on their way already.
+    // made, on its way, broken or too many prefetched are on their way already.
     void Prefetch(std::string_view path, int pixelW, int pixelH);
-    // Makes textures of up to `count` finished rasters (main thread).
+    // Makes textures of up to `count` finished prefetched rasters, in the
+    // order they were asked for (main thread; never waits).
     int UploadReady(int count);
-    size_t InFlight() const { return pending_.size(); }
+    // Rasters on their way or made and not yet taken, made ahead or not.
+    size_t InFlight() const { return jobs_.size(); }
 
-    // A frame that finds many rasters missing (start-up, a scene's first
-    // frame) has them made side by side on these workers instead of one
-    // after another on the frame. They must outlive the cache's use of them.
-    void SetBurstExecutors(std::vector<Executor*> executors) { burst_ = std::move(executors); }
     // Notes a raster the coming draws need, unless it is made, broken or on its way.
     void Want(std::string_view path, int pixelW, int pixelH);
-    // Makes what Want noted, spread over the burst workers, and waits for
-    // it; with fewer than two noted, or no workers, the draws rasterise as before.
-    // Large art is cut into bands (SvgBands), so no worker is left with a long job.
+    // Makes what Want noted, over the workers and the main thread together,
+    // and waits for it (a frame that finds many rasters missing: start-up, a
+    // scene's first frame).
     void MakeWanted();
     size_t WantedCount() const { return wanted_.size(); }
-    // Starts making, on the burst workers and without waiting, what a draw of
-    // this size will want (cut into bands as MakeWanted would, so the raster
-    // is the same), unless it is made, broken or on its way: art known to
+    // Starts making, on the workers and without waiting, what a draw of this
+    // size will want, unless it is made, broken or on its way: art known to
     // come on screen soon, made while something else shows.
     void MakeAhead(std::string_view path, int pixelW, int pixelH);
-    // Takes in what the burst workers finished (never waits).
+    // Takes in what the workers finished (never waits).
     void CollectAhead();
     // Art made ahead is uploaded by name, in the order the caller keeps
     // (UploadReady leaves it), so the atlas is laid out the same whenever it
@@ -125,29 +136,26 @@ public:
     void SetAtlasPages(int pageSide, int maxPages);
 
 private:
-    struct Ready {
-        std::string key;
-        std::string path;
-        SDL_Surface* surface = nullptr;  // nullptr: could not be rasterised
-        bool ahead = false;              // MakeAhead's: uploaded by UploadAhead or a draw
-    };
-    // Continuations from the worker land here; it outlives the cache if
-    // they arrive after it went, and then just frees what they bring.
-    struct Inbox {
-        std::vector<Ready> ready;
-        bool closed = false;
-        ~Inbox();
-    };
+    struct ArtJob;
+    struct ArtQueue;
 
     // The raster width and store key (in key_, path in path_) for a wanted
     // size; false when there is nothing to draw.
     bool KeyFor(std::string_view path, int pixelW, int pixelH);
+    // Makes key_'s raster on the frame (waiting for it if it is on its way).
     const Texture* Rasterise(int rasterWidth);
     // The slot's texture if it still stands for this file and size.
     const Texture* FromSlot(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
     void Keep(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
-    // Rasterises on `executor`; the result lands in the inbox, pending until uploaded.
-    void Post(Executor& executor, const std::string& key, const std::string& path, int rasterWidth, bool ahead = false);
+    // Queues key_'s raster in its pieces and hands them to the first `spread`
+    // workers; the job stays in jobs_ until taken.
+    ArtJob& Start(int rasterWidth, bool ahead, size_t spread = SIZE_MAX);
+    // The job of key_ on its way; nullptr if there is none.
+    ArtJob* JobFor() const;
+    // Makes the jobs' pieces still queued on this thread and waits for the rest.
+    void Finish(const std::vector<ArtJob*>& jobs);
+    // The job's texture (main thread, the job done), out of jobs_; nullptr if it could not be made.
+    const Texture* Deliver(ArtJob& job);
     // Takes ownership of the surface; nullptr and a warning if it cannot be made a texture.
     const Texture* Upload(const std::string& key, const std::string& path, SDL_Surface* surface);
 
@@ -162,28 +170,17 @@ private:
     std::string key_;
     int maxSide_ = kMaxTextureSide;
     int rasterWidth_ = 0;  // KeyFor's last result
-    Executor* executor_ = nullptr;
-    std::unordered_set<std::string> pending_;  // keys on their way
-    std::vector<Executor*> burst_;
+    std::vector<Executor*> workers_;
+    size_t prefetchWorkers_ = 1;
+    size_t nextWorker_ = 0;
+    std::shared_ptr<ArtQueue> queue_;
+    std::vector<std::shared_ptr<ArtJob>> jobs_;  // on their way or finished, in the order asked for
     struct Wanted {
         std::string key;
         std::string path;
         int rasterWidth = 0;
-        bool ahead = false;
     };
     std::vector<Wanted> wanted_;
-    // Posts one wanted raster over the burst workers, in bands when it is large.
-    void PostWanted(const Wanted& wanted, size_t& next);
-    // The finished raster of key_, out of the inbox and no longer pending; false if it is not in.
-    bool TakeReady(Ready& out);
-    // Waits for the burst workers and takes in what they made.
-    void FinishBurst();
-    size_t nextBurst_ = 0;   // MakeAhead's turn among the workers
-    bool burstOut_ = false;  // MakeAhead posted since the workers were last waited for
-    // Posts the bands of large art over the workers from `next` on; false
-    // (nothing posted) when it is small, or cannot be cut.
-    bool PostBands(const Wanted& wanted, size_t& next);
-    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     std::shared_ptr<ReleasedTextures> released_ = std::make_shared<ReleasedTextures>();
 };
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
+#include <SDL.h>
+
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/SvgBands.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/InlineExecutor.h"
 #include "engine/services/WorkerExecutor.h"
@@ -30,7 +33,7 @@ TEST(TextureCachePrefetch, ArtAskedForAheadIsWhatTheDrawFinds) {
     ASSERT_NE(backend, nullptr);
     InlineExecutor executor;  // the threadless build's executor: work runs in Pump
     TextureCache cache(*backend);
-    cache.SetExecutor(&executor);
+    cache.SetArtWorkers({&executor});
     const std::string square = test::RenderFixture("square.svg");
     backend->BeginFrame({});
     cache.Prefetch(square, 120, 120);
@@ -54,7 +57,7 @@ TEST(TextureCachePrefetch, ADrawBeforeTheUploadTakesTheFinishedRaster) {
     ASSERT_NE(backend, nullptr);
     InlineExecutor executor;
     TextureCache cache(*backend);
-    cache.SetExecutor(&executor);
+    cache.SetArtWorkers({&executor});
     const std::string square = test::RenderFixture("square.svg");
     backend->BeginFrame({});
     cache.Prefetch(square, 64, 64);
@@ -72,7 +75,7 @@ TEST(TextureCachePrefetch, ADrawOfArtStillOnTheWorkerWaitsForIt) {
     ASSERT_NE(backend, nullptr);
     WorkerExecutor executor;
     TextureCache cache(*backend);
-    cache.SetExecutor(&executor);
+    cache.SetArtWorkers({&executor});
     const std::string square = test::RenderFixture("square.svg");
     backend->BeginFrame({});
     cache.Prefetch(square, 300, 300);
@@ -80,7 +83,7 @@ TEST(TextureCachePrefetch, ADrawOfArtStillOnTheWorkerWaitsForIt) {
     ASSERT_NE(cache.GetSvg(square, 300, 300), nullptr);
     EXPECT_EQ(cache.InFlight(), 0u) << "the worker's raster was taken";
     executor.Flush();
-    EXPECT_EQ(executor.Pump(), 0) << "nothing of it was left to come";
+    EXPECT_EQ(cache.UploadReady(4), 0) << "nothing of it was left to come";
     EXPECT_EQ(cache.Count(), 1u);
 }
 
@@ -91,7 +94,7 @@ TEST(TextureCachePrefetch, BrokenArtAheadWarnsOnceAndIsNotAskedAgain) {
     const size_t before = Log::Lines().size();
     InlineExecutor executor;
     TextureCache cache(*backend);
-    cache.SetExecutor(&executor);
+    cache.SetArtWorkers({&executor});
     const std::string broken = test::RenderFixture("broken.svg");
     backend->BeginFrame({});
     for (int frame = 0; frame < 3; ++frame) {
@@ -104,26 +107,28 @@ TEST(TextureCachePrefetch, BrokenArtAheadWarnsOnceAndIsNotAskedAgain) {
     Log::SetEcho(true);
 }
 
+// Large art still queued or being made in bands when its cache goes: what
+// no worker started is dropped, what they are making is freed when done.
 TEST(TextureCachePrefetch, ACacheGoneBeforeItsWorkFinishesLosesNothingElse) {
     auto backend = Backend();
     ASSERT_NE(backend, nullptr);
-    WorkerExecutor executor;
-    const std::string square = test::RenderFixture("square.svg");
+    WorkerExecutor first, second;
+    const std::string large = test::RenderFixture("bands.svg");
     {
         TextureCache cache(*backend);
-        cache.SetExecutor(&executor);
+        cache.SetArtWorkers({&first, &second});
         backend->BeginFrame({});
-        for (int side = 40; side < 40 + 4 * 30; side += 30)
-            cache.Prefetch(square, side, side);
+        for (int i = 0; i < TextureCache::kMaxInFlight; ++i)
+            cache.Prefetch(large, 400 + 40 * i, 1);
         EXPECT_EQ(cache.InFlight(), size_t(TextureCache::kMaxInFlight));
-        cache.Prefetch(square, 400, 400);
+        cache.Prefetch(large, 100, 100);
         EXPECT_EQ(cache.InFlight(), size_t(TextureCache::kMaxInFlight)) << "a few at a time";
     }
-    executor.Flush();
-    EXPECT_EQ(executor.Pump(), TextureCache::kMaxInFlight) << "late results are freed, not delivered";
+    first.Flush();
+    second.Flush();
 }
 
-// Counts the rasters handed to it.
+// Counts the pieces (rasters or bands) handed to it; they run in Pump.
 class CountingExecutor : public InlineExecutor {
 public:
     void Post(Work work) override {
@@ -133,14 +138,53 @@ public:
     int posted = 0;
 };
 
-// A frame whose art is missing (a scene's first frame) has it made on the
-// burst workers, spread over them, and draws exactly what rasterising on the
-// frame draws; a frame with one miss, or none, leaves the workers alone.
-TEST(TextureCacheBurst, AFramesMissingArtIsMadeOnTheWorkersAndDrawsTheSame) {
+// The same frame drawn by a cache that rasterises on the frame and by one
+// with two workers, each into a picture of its own.
+class TextureCacheBurstPair : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        plainBackend = OffscreenBackend::Create({200, 200}, &error);
+        burstBackend = OffscreenBackend::Create({200, 200}, &error);
+        if (!plainBackend || !burstBackend) GTEST_SKIP() << "no offscreen renderer: " << error;
+        plainCache = std::make_unique<TextureCache>(*plainBackend);
+        burstCache = std::make_unique<TextureCache>(*burstBackend);
+        burstCache->SetArtWorkers({&first, &second});
+        plain = std::make_unique<RenderQueue>(plainCache.get());
+        burst = std::make_unique<RenderQueue>(burstCache.get());
+    }
+    void DrawFrame(RenderQueue& queue, OffscreenBackend& backend, const std::function<void(RenderQueue&)>& submit) {
+        backend.BeginFrame({0, 0, 0, 1});
+        submit(queue);
+        queue.Flush(backend, camera);
+        backend.EndFrame();
+    }
+    void DrawBoth(const std::function<void(RenderQueue&)>& submit) {
+        DrawFrame(*plain, *plainBackend, submit);
+        DrawFrame(*burst, *burstBackend, submit);
+    }
+    bool SamePicture() const {
+        const SDL_Surface* a = plainBackend->Surface();
+        const SDL_Surface* b = burstBackend->Surface();
+        return a->h * a->pitch == b->h * b->pitch && std::memcmp(a->pixels, b->pixels, size_t(a->h * a->pitch)) == 0;
+    }
+
+    const CameraView camera{{0, 0}, 5.4f, {200, 200}};
     const std::string square = test::RenderFixture("square.svg");
+    const std::string large = test::RenderFixture("bands.svg");
+    std::unique_ptr<OffscreenBackend> plainBackend, burstBackend;
+    CountingExecutor first, second;
+    std::unique_ptr<TextureCache> plainCache, burstCache;
+    std::unique_ptr<RenderQueue> plain, burst;
+};
+
+// A frame whose art is missing (a scene's first frame) has it made on the
+// workers, spread over them, and draws exactly what rasterising on the
+// frame draws.
+TEST_F(TextureCacheBurstPair, AFramesMissingArtIsMadeOnTheWorkersAndDrawsTheSame) {
     const std::string broken = test::RenderFixture("broken.svg");
-    auto submitFrame = [&](RenderQueue& queue, int sides) {
-        for (int i = 0; i < sides; ++i) {
+    auto submitFrame = [&](RenderQueue& queue) {
+        for (int i = 0; i < 8; ++i) {
             ScreenDraw draw;
             draw.svgPath = i == 1 ? std::string_view(broken) : std::string_view(square);
             draw.position = {float(10 + 45 * (i % 4)), float(10 + 45 * (i / 4))};
@@ -150,45 +194,14 @@ TEST(TextureCacheBurst, AFramesMissingArtIsMadeOnTheWorkersAndDrawsTheSame) {
         }
     };
     Log::SetEcho(false);
-    auto plainBackend = Backend();
-    auto burstBackend = Backend();
-    ASSERT_NE(plainBackend, nullptr);
-    ASSERT_NE(burstBackend, nullptr);
-    TextureCache plainCache(*plainBackend);
-    TextureCache burstCache(*burstBackend);
-    CountingExecutor first, second;
-    burstCache.SetBurstExecutors({&first, &second});
-    RenderQueue plain(&plainCache);
-    RenderQueue burst(&burstCache);
-    const CameraView camera{{0, 0}, 5.4f, {200, 200}};
-    for (auto* pair : {&plain, &burst}) {
-        RenderBackend& backend = pair == &plain ? static_cast<RenderBackend&>(*plainBackend) : *burstBackend;
-        backend.BeginFrame({0, 0, 0, 1});
-        submitFrame(*pair, 8);
-        pair->Flush(backend, camera);
-        backend.EndFrame();
-    }
+    DrawBoth(submitFrame);
+    Log::SetEcho(true);
     EXPECT_EQ(first.posted + second.posted, 7) << "every raster of the frame; art that is not an SVG is not asked for";
     EXPECT_EQ(first.posted, 4) << "spread over the workers";
     EXPECT_EQ(second.posted, 3);
-    EXPECT_EQ(burstCache.Count(), plainCache.Count());
-    EXPECT_EQ(burstCache.InFlight(), 0u) << "the frame took what it asked for";
-    SDL_Surface* a = plainBackend->Surface();
-    SDL_Surface* b = burstBackend->Surface();
-    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
-    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, size_t(a->h * a->pitch)), 0) << "the same picture";
-
-    burstBackend->BeginFrame({0, 0, 0, 1});
-    submitFrame(burst, 8);
-    ScreenDraw one;
-    one.svgPath = square;
-    one.size = {77, 77};
-    burst.Submit(one);
-    burst.Flush(*burstBackend, camera);
-    burstBackend->EndFrame();
-    EXPECT_EQ(first.posted + second.posted, 7) << "a single miss is rasterised on the frame as before";
-    EXPECT_EQ(burstCache.Count(), plainCache.Count() + 1);
-    Log::SetEcho(true);
+    EXPECT_EQ(burstCache->Count(), plainCache->Count());
+    EXPECT_EQ(burstCache->InFlight(), 0u) << "the frame took what it asked for";
+    EXPECT_TRUE(SamePicture());
 }
 
 // Large art past the 200 px picture (a raster of over 400,000 px) and a small square over it.
@@ -205,104 +218,153 @@ void SubmitBackdropAndSquare(RenderQueue& queue, const std::string& large, const
     queue.Submit(small);
 }
 
-// Large art in such a frame is cut into bands, one per worker, so no worker
-// is left with one long raster; the picture drawn is the whole raster's but
-// for a few levels on antialiased edges.
-TEST(TextureCacheBurst, LargeArtIsMadeInBandsOverTheWorkersAndDrawsAsTheWhole) {
-    const std::string large = test::RenderFixture("bands.svg");
-    const std::string square = test::RenderFixture("square.svg");
-    auto submitFrame = [&](RenderQueue& queue) { SubmitBackdropAndSquare(queue, large, square); };
-    auto plainBackend = Backend();
-    auto burstBackend = Backend();
-    ASSERT_NE(plainBackend, nullptr);
-    ASSERT_NE(burstBackend, nullptr);
-    TextureCache plainCache(*plainBackend);
-    TextureCache burstCache(*burstBackend);
-    CountingExecutor first, second;
-    burstCache.SetBurstExecutors({&first, &second});
-    RenderQueue plain(&plainCache);
-    RenderQueue burst(&burstCache);
-    const CameraView camera{{0, 0}, 5.4f, {200, 200}};
-    for (auto* pair : {&plain, &burst}) {
-        RenderBackend& backend = pair == &plain ? static_cast<RenderBackend&>(*plainBackend) : *burstBackend;
-        backend.BeginFrame({0, 0, 0, 1});
-        submitFrame(*pair);
-        pair->Flush(backend, camera);
-        backend.EndFrame();
-    }
-    EXPECT_EQ(first.posted + second.posted, 3) << "two bands and the square";
-    EXPECT_GE(first.posted, 1);
-    EXPECT_GE(second.posted, 1);
-    EXPECT_EQ(burstCache.Count(), plainCache.Count());
-    EXPECT_EQ(burstCache.InFlight(), 0u);
-    SDL_Surface* a = plainBackend->Surface();
-    SDL_Surface* b = burstBackend->Surface();
-    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
-    int largest = 0;
-    const auto* pa = static_cast<const unsigned char*>(a->pixels);
-    const auto* pb = static_cast<const unsigned char*>(b->pixels);
-    for (int i = 0; i < a->h * a->pitch; ++i)
-        largest = std::max(largest, std::abs(pa[i] - pb[i]));
-    EXPECT_LE(largest, 64) << "the same picture but for antialiased edges";
+// Large art is cut into its bands over the workers, so no worker is left
+// with one long raster; the frame that rasterises it itself cuts it the
+// same way, so the pictures are the same to the byte.
+TEST_F(TextureCacheBurstPair, LargeArtIsMadeInBandsOverTheWorkersAndDrawsAsOnTheFrame) {
+    DrawBoth([&](RenderQueue& queue) { SubmitBackdropAndSquare(queue, large, square); });
+    const int bands = SvgBands::BandCount(534);
+    ASSERT_GT(bands, 2);
+    EXPECT_EQ(first.posted + second.posted, bands + 1) << "the bands and the square";
+    EXPECT_GE(second.posted, bands / 2);
+    EXPECT_EQ(burstCache->Count(), plainCache->Count());
+    EXPECT_EQ(burstCache->InFlight(), 0u);
+    EXPECT_TRUE(SamePicture());
 }
 
 // Art made ahead (while a loading screen shows) is the raster the frame would
-// make: the same bands on the same workers. A frame that draws it before it
-// is taken in waits for it instead of making it again; the plain uploads
-// leave it, and UploadAhead takes it in the caller's order.
-TEST(TextureCacheAhead, ArtMadeAheadIsTheRasterTheFrameMakesAndIsMadeOnce) {
+// make. A frame that draws it before it is taken in waits for it instead of
+// making it again; the plain uploads leave it, and UploadAhead takes it in
+// the caller's order.
+TEST_F(TextureCacheBurstPair, ArtMadeAheadIsTheRasterTheFrameMakesAndIsMadeOnce) {
+    auto submitFrame = [&](RenderQueue& queue) { SubmitBackdropAndSquare(queue, large, square); };
+    DrawFrame(*plain, *plainBackend, submitFrame);
+
+    burstBackend->BeginFrame({0, 0, 0, 1});
+    burstCache->MakeAhead(large, 800, 534);
+    burstCache->MakeAhead(square, 40, 40);
+    burstCache->MakeAhead(square, 40, 40);  // on its way: not asked twice
+    const int posted = first.posted + second.posted;
+    EXPECT_EQ(posted, SvgBands::BandCount(534) + 1) << "the bands and the square";
+    EXPECT_EQ(burstCache->Count(), 0u) << "nothing is made on the frame";
+    EXPECT_EQ(burstCache->UploadReady(8), 0);
+    burstBackend->EndFrame();
+
+    DrawFrame(*burst, *burstBackend, submitFrame);
+    EXPECT_EQ(first.posted + second.posted, posted) << "the frame waited for the rasters on their way";
+    EXPECT_EQ(burstCache->Count(), plainCache->Count());
+    EXPECT_EQ(burstCache->InFlight(), 0u);
+    EXPECT_TRUE(SamePicture());
+
+    burstCache->MakeAhead(square, 60, 60);
+    burstCache->MakeAhead(square, 90, 90);
+    EXPECT_EQ(burstCache->UploadAhead(square, 60, 60), TextureCache::Ahead::OnItsWay);
+    burstCache->CollectAhead();
+    EXPECT_EQ(burstCache->UploadReady(8), 0) << "left for UploadAhead";
+    EXPECT_EQ(burstCache->UploadAhead(square, 90, 90), TextureCache::Ahead::Uploaded);
+    EXPECT_EQ(burstCache->UploadAhead(square, 60, 60), TextureCache::Ahead::Uploaded);
+    EXPECT_EQ(burstCache->UploadAhead(square, 60, 60), TextureCache::Ahead::Skipped) << "made already";
+    EXPECT_EQ(burstCache->UploadAhead(square, 120, 120), TextureCache::Ahead::Skipped) << "never asked for";
+    EXPECT_EQ(burstCache->Count(), plainCache->Count() + 2);
+}
+
+// Prefetching keeps to its workers, leaving the others to the frame; a frame
+// that then waits for that art has every worker take a share.
+TEST_F(TextureCacheBurstPair, PrefetchingKeepsToItsWorkersAndAFrameThatWaitsTakesThemAll) {
+    burstCache->SetArtWorkers({&first, &second}, 1);
+    burstBackend->BeginFrame({0, 0, 0, 1});
+    burstCache->Prefetch(large, 800, 534);
+    burstBackend->EndFrame();
+    EXPECT_EQ(first.posted, SvgBands::BandCount(534));
+    EXPECT_EQ(second.posted, 0);
+    DrawBoth([&](RenderQueue& queue) {
+        ScreenDraw backdrop;
+        backdrop.svgPath = large;
+        backdrop.size = {800, 534};
+        queue.Submit(backdrop);
+    });
+    EXPECT_GT(second.posted, 0) << "the waiting frame's bands went to every worker";
+    EXPECT_EQ(burstCache->InFlight(), 0u);
+    EXPECT_TRUE(SamePicture());
+}
+
+// How a raster is asked for, and on how many worker threads.
+struct Way {
+    const char* name;
+    int threads;
+    enum How { OnTheFrame, Burst, Ahead, Prefetched } how;
+};
+
+// The bands of a raster are fixed by its size, so the bytes are the same
+// whoever makes it and however many make it side by side.
+TEST(TextureCacheBands, ARasterIsTheSameBytesHoweverItIsMade) {
     const std::string large = test::RenderFixture("bands.svg");
     const std::string square = test::RenderFixture("square.svg");
-    auto submitFrame = [&](RenderQueue& queue) { SubmitBackdropAndSquare(queue, large, square); };
-    const CameraView camera{{0, 0}, 5.4f, {200, 200}};
-    auto frameBackend = Backend();
-    auto aheadBackend = Backend();
-    ASSERT_NE(frameBackend, nullptr);
-    ASSERT_NE(aheadBackend, nullptr);
-    CountingExecutor frameFirst, frameSecond, first, second;
-    TextureCache frameCache(*frameBackend);
-    frameCache.SetBurstExecutors({&frameFirst, &frameSecond});
-    TextureCache aheadCache(*aheadBackend);
-    aheadCache.SetBurstExecutors({&first, &second});
-    RenderQueue frameQueue(&frameCache);
-    RenderQueue aheadQueue(&aheadCache);
-
-    frameBackend->BeginFrame({0, 0, 0, 1});
-    submitFrame(frameQueue);
-    frameQueue.Flush(*frameBackend, camera);
-    frameBackend->EndFrame();
-
-    aheadBackend->BeginFrame({0, 0, 0, 1});
-    aheadCache.MakeAhead(large, 800, 534);
-    aheadCache.MakeAhead(square, 40, 40);
-    aheadCache.MakeAhead(square, 40, 40);  // on its way: not asked twice
-    EXPECT_EQ(first.posted + second.posted, 3) << "two bands and the square";
-    EXPECT_EQ(aheadCache.Count(), 0u) << "nothing is made on the frame";
-    EXPECT_EQ(aheadCache.UploadReady(8), 0);
-    aheadBackend->EndFrame();
-
-    aheadBackend->BeginFrame({0, 0, 0, 1});
-    submitFrame(aheadQueue);
-    aheadQueue.Flush(*aheadBackend, camera);
-    aheadBackend->EndFrame();
-    EXPECT_EQ(first.posted + second.posted, 3) << "the frame waited for the rasters on their way";
-    EXPECT_EQ(aheadCache.Count(), frameCache.Count());
-    EXPECT_EQ(aheadCache.InFlight(), 0u);
-    SDL_Surface* a = frameBackend->Surface();
-    SDL_Surface* b = aheadBackend->Surface();
-    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
-    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, size_t(a->h * a->pitch)), 0) << "the same picture";
-
-    aheadCache.MakeAhead(square, 60, 60);
-    aheadCache.MakeAhead(square, 90, 90);
-    EXPECT_EQ(aheadCache.UploadAhead(square, 60, 60), TextureCache::Ahead::OnItsWay);
-    aheadCache.CollectAhead();
-    EXPECT_EQ(aheadCache.UploadReady(8), 0) << "left for UploadAhead";
-    EXPECT_EQ(aheadCache.UploadAhead(square, 90, 90), TextureCache::Ahead::Uploaded);
-    EXPECT_EQ(aheadCache.UploadAhead(square, 60, 60), TextureCache::Ahead::Uploaded);
-    EXPECT_EQ(aheadCache.UploadAhead(square, 60, 60), TextureCache::Ahead::Skipped) << "made already";
-    EXPECT_EQ(aheadCache.UploadAhead(square, 120, 120), TextureCache::Ahead::Skipped) << "never asked for";
-    EXPECT_EQ(aheadCache.Count(), frameCache.Count() + 2);
+    constexpr int kWidth = 800;
+    const Way ways[] = {
+        {"on the frame, no workers", 0, Way::OnTheFrame},
+        {"on the frame beside a worker", 1, Way::OnTheFrame},
+        {"in a frame's burst over three workers", 3, Way::Burst},
+        {"ahead on one worker", 1, Way::Ahead},
+        {"ahead on five workers", 5, Way::Ahead},
+        {"prefetched on two workers", 2, Way::Prefetched},
+    };
+    std::vector<unsigned char> expected;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::string error;
+        auto backend = OffscreenBackend::Create({1024, 1024}, &error);
+        if (!backend) GTEST_SKIP() << "no offscreen renderer: " << error;
+        std::vector<std::unique_ptr<WorkerExecutor>> threads;
+        std::vector<Executor*> workers;
+        for (int i = 0; i < way.threads; ++i) {
+            threads.push_back(std::make_unique<WorkerExecutor>());
+            workers.push_back(threads.back().get());
+        }
+        auto finishWork = [&] {
+            for (Executor* worker : workers)
+                worker->Flush();
+        };
+        TextureCache cache(*backend);
+        cache.SetAtlasPages(TextureAtlas::kDefaultPageSide, 0);  // every raster a texture of its own
+        cache.SetArtWorkers(workers);
+        backend->BeginFrame({0, 0, 0, 0});
+        switch (way.how) {
+            case Way::OnTheFrame:
+                break;
+            case Way::Burst:
+                cache.Want(large, kWidth, 1);
+                cache.Want(square, 40, 40);
+                cache.MakeWanted();
+                break;
+            case Way::Ahead:
+                cache.MakeAhead(large, kWidth, 1);
+                finishWork();
+                EXPECT_EQ(cache.UploadAhead(large, kWidth, 1), TextureCache::Ahead::Uploaded);
+                break;
+            case Way::Prefetched:
+                cache.Prefetch(large, kWidth, 1);
+                finishWork();
+                EXPECT_EQ(cache.UploadReady(1), 1);
+                break;
+        }
+        const Texture* texture = cache.GetSvg(large, kWidth, 1);
+        ASSERT_NE(texture, nullptr);
+        ASSERT_NE(texture->sdl, nullptr);
+        EXPECT_EQ(cache.Count(), 1u) << "made once";
+        ASSERT_GT(SvgBands::BandCount(texture->height), 2) << "the fixture is made in bands";
+        SDL_SetTextureBlendMode(texture->sdl, SDL_BLENDMODE_NONE);
+        const SDL_Rect at{0, 0, texture->width, texture->height};
+        SDL_RenderCopy(backend->Sdl(), texture->sdl, nullptr, &at);
+        backend->EndFrame();
+        const SDL_Surface* picture = backend->Surface();
+        const auto* pixels = static_cast<const unsigned char*>(picture->pixels);
+        const std::vector<unsigned char> bytes(pixels, pixels + size_t(picture->h) * size_t(picture->pitch));
+        if (expected.empty())
+            expected = bytes;
+        else
+            EXPECT_TRUE(bytes == expected) << "the same bytes as " << ways[0].name;
+    }
 }
 
 }  // namespace

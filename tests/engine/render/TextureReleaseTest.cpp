@@ -188,18 +188,20 @@ TEST(RenderSettings, ReadsTheBudgetsAndKeepsTheDefaultForWhatIsWrong) {
         size_t budget;
         size_t spare;
         int pages;
+        int workers;
     };
     const RenderSettings defaults;
     const Case cases[] = {
-        {R"({"textureBudgetMiB": 40, "spareTextureBudgetMiB": 8, "atlasPages": 2})", size_t(40) << 20, size_t(8) << 20,
-         2},
+        {R"({"textureBudgetMiB": 40, "spareTextureBudgetMiB": 8, "atlasPages": 2, "artWorkers": 3})", size_t(40) << 20,
+         size_t(8) << 20, 2, 3},
         {R"({"textureBudgetMiB": "lots", "spareTextureBudgetMiB": 8})", defaults.textureBudgetBytes, size_t(8) << 20,
-         defaults.atlasPages},
-        {R"({"textureBudgetMiB": 0, "atlasPages": -1})", defaults.textureBudgetBytes, defaults.spareTextureBudgetBytes,
-         defaults.atlasPages},
-        {R"([48, 12])", defaults.textureBudgetBytes, defaults.spareTextureBudgetBytes, defaults.atlasPages},
+         defaults.atlasPages, defaults.artWorkers},
+        {R"({"textureBudgetMiB": 0, "atlasPages": -1, "artWorkers": 0})", defaults.textureBudgetBytes,
+         defaults.spareTextureBudgetBytes, defaults.atlasPages, defaults.artWorkers},
+        {R"([48, 12])", defaults.textureBudgetBytes, defaults.spareTextureBudgetBytes, defaults.atlasPages,
+         defaults.artWorkers},
         {R"({"textureBudgetMiB": 4)", defaults.textureBudgetBytes, defaults.spareTextureBudgetBytes,
-         defaults.atlasPages},
+         defaults.atlasPages, defaults.artWorkers},
     };
     for (const Case& c : cases) {
         ContentFolder content;
@@ -209,6 +211,7 @@ TEST(RenderSettings, ReadsTheBudgetsAndKeepsTheDefaultForWhatIsWrong) {
         EXPECT_EQ(read.textureBudgetBytes, c.budget) << c.text;
         EXPECT_EQ(read.spareTextureBudgetBytes, c.spare) << c.text;
         EXPECT_EQ(read.atlasPages, c.pages) << c.text;
+        EXPECT_EQ(read.artWorkers, c.workers) << c.text;
     }
     ContentFolder empty;
     Runtime runtime{{empty.Root(), "", 200, 100, true, 1}};
@@ -251,7 +254,8 @@ TEST(RenderSettings, ReadsTheStartArtInItsOrderOrLeavesItOutWhole) {
     }
     ContentFolder content;
     content.Write("settings/render.json",
-                  R"({"loadingArt": {"screenHeight": 600, "sprites": [["sprites/bg", 900]]}, "startArt": 3})");
+                  R"({"loadingArt": {"screenHeight": 600, "sprites": [["sprites/bg", 900]]}, "startArt": 3,
+                      "standbyArt": {"screenHeight": 740, "sprites": [["sprites/cellar", 1723]]}})");
     Runtime runtime{{content.Root(), "", 200, 100, true, 1}};
     const RenderSettings read = RenderSettings::Load(runtime.assets());
     ASSERT_EQ(read.loadingArt.size(), 1u) << "the loading screen's list is read the same way, and alone";
@@ -259,6 +263,9 @@ TEST(RenderSettings, ReadsTheStartArtInItsOrderOrLeavesItOutWhole) {
     EXPECT_EQ(read.loadingArt[0].rasterWidth, 900);
     EXPECT_EQ(read.loadingArtScreenHeight, 600);
     EXPECT_TRUE(read.startArt.empty());
+    ASSERT_EQ(read.standbyArt.size(), 1u) << "and the standby list";
+    EXPECT_EQ(read.standbyArt[0].sprite, "sprites/cellar");
+    EXPECT_EQ(read.standbyArtScreenHeight, 740);
     Log::SetEcho(true);
 }
 
