@@ -34,9 +34,9 @@ public:
     // Writes the report, closes everything; the exit status. Safe to call twice.
     int Finish();
     // Finish for a process that ends right after: the report is written, the
-    // scenes end (their last words may save) and every save is on disk, but
-    // the art, fonts, content and devices stay until the session is destroyed,
-    // which a process that ends right after need not do.
+    // scenes and the content go (the scenes' last words may save) and every
+    // save is on disk, but the art, fonts and devices stay until the session
+    // is destroyed, which such a process need not do.
     int FinishForExit();
 
     // The report of the state now, as JSON.
