@@ -7,7 +7,7 @@
 #include "app/Options.h"
 #include "app/WebLoop.h"
 
-int RunGame(int argc, char** argv) {
+int RunGame(int argc, char** argv, GameEnding ending) {
     int exitCode = 0;
     std::optional<Options> parsed = ParseOptions(argc, argv, &exitCode);
     if (!parsed) return exitCode;
@@ -15,11 +15,15 @@ int RunGame(int argc, char** argv) {
     if (const int status = session->Start(); status != 0) return status;
 #if defined(__EMSCRIPTEN__)
     // The browser calls the frames; this returns at once and the page lives on.
+    (void)ending;  // the page ends the session
     WebLoop::Run(std::move(session));
     return 0;
 #else
     while (session->Frame()) {
     }
-    return session->Finish();
+    if (ending == GameEnding::FreeAll) return session->Finish();
+    const int status = session->FinishForExit();
+    session.release();  // freed by the process's end
+    return status;
 #endif
 }

@@ -117,12 +117,6 @@ int GameSession::Start() {
     config.screenWidth = backend_->OutputSize().x;
     config.screenHeight = backend_->OutputSize().y;
 
-    eng::AudioDeviceOptions audioOptions;
-    audioOptions.silent = !windowed_;
-    audio_ = eng::AudioDevice::Open(audioOptions);
-    eng::AudioDevice::SetCurrent(audio_.get());
-    eng::Vibration::SetHardwareEnabled(windowed_);
-
     // The services' slow work runs here; its continuations come back in Pump.
     executor_ = eng::Executor::CreateDefault();
     eng::Services::SetExecutor(executor_.get());
@@ -132,6 +126,12 @@ int GameSession::Start() {
     runtime_->AddSystem(eng::FrameStage::Render, renderSystem_.get());
     // The loading screen's art is made on the workers while the rest starts.
     renderSystem_->MakeLoadingArt(*runtime_);
+    // After that art is on its way: opening a sound card can take longer than the rest of the start.
+    eng::AudioDeviceOptions audioOptions;
+    audioOptions.silent = !windowed_;
+    audio_ = eng::AudioDevice::Open(audioOptions);
+    eng::AudioDevice::SetCurrent(audio_.get());
+    eng::Vibration::SetHardwareEnabled(windowed_);
     autopilot_ = std::make_unique<Autopilot>();
     autopilot_->SetPassive(options_.passive);
     if (options_.autopilot) runtime_->AddSystem(eng::FrameStage::Input, autopilot_.get());
@@ -215,27 +215,51 @@ std::string GameSession::Report() {
     return runtime_ ? BuildReport(*runtime_, framesRun_, frameStats_.get(), backend_->WantsDraws()) : std::string("{}");
 }
 
-int GameSession::Finish() {
-    if (finished_) return status_;
-    finished_ = true;
-    if (runtime_) {
-        if (status_ == 0 && !options_.screenshot.empty() && !renderSystem_->screenshotWritten()) status_ = 1;
-        executor_->Flush();
-        executor_->Pump();
-        runtime_->storage().settings().Save();
-        if (!options_.report.empty() && !WriteReport(options_.report, Report()) && status_ == 0) status_ = 1;
+void GameSession::Settle() {
+    if (!runtime_) return;
+    if (status_ == 0 && !options_.screenshot.empty() && !renderSystem_->screenshotWritten()) status_ = 1;
+    executor_->Flush();
+    executor_->Pump();
+    runtime_->storage().settings().Save();
+    if (!options_.report.empty() && !WriteReport(options_.report, Report()) && status_ == 0) status_ = 1;
+}
+
+int GameSession::FinishForExit() {
+    if (!finished_) {
+        finished_ = true;
+        Settle();
+        EndScenes();
     }
-    if (readAhead_) runtime_->assets().SetReadAhead(nullptr);
+    return status_;
+}
+
+int GameSession::Finish() {
+    if (!finished_) {
+        finished_ = true;
+        Settle();
+    }
+    Release();
+    return status_;
+}
+
+void GameSession::EndScenes() {
+    if (readAhead_ && runtime_) runtime_->assets().SetReadAhead(nullptr);
     readAhead_.reset();
     autopilot_.reset();
-    renderSystem_.reset();
     systems_.reset();
+    // The storage flushes its writer as it goes.
     runtime_.reset();
+    // What the scenes' ends posted (analytics lines) is written too.
+    if (executor_) executor_->Flush();
+}
+
+void GameSession::Release() {
+    EndScenes();
+    renderSystem_.reset();
     if (executor_) eng::Services::SetExecutor(nullptr);
     executor_.reset();
     eng::AudioDevice::SetCurrent(nullptr);
     audio_.reset();
     eng::Vibration::Shutdown();
     backend_.reset();
-    return status_;
 }

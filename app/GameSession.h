@@ -33,6 +33,11 @@ public:
     bool Frame();
     // Writes the report, closes everything; the exit status. Safe to call twice.
     int Finish();
+    // Finish for a process that ends right after: the report is written, the
+    // scenes and the content go (the scenes' last words may save) and every
+    // save is on disk, but the art, fonts and devices stay until the session
+    // is destroyed, which such a process need not do.
+    int FinishForExit();
 
     // The report of the state now, as JSON.
     std::string Report();
@@ -44,6 +49,12 @@ private:
     // While the loading screen shows, the next scene's documents are read on a thread.
     void ReadNextSceneAhead();
     void EndReadAhead();
+    // The report, the settings and the services' last work, before anything closes.
+    void Settle();
+    // The scenes end (their last words may save) and every save reaches the disk.
+    void EndScenes();
+    // The scenes, then everything else in turn; safe on what is already gone.
+    void Release();
 
     Options options_;
     std::unique_ptr<eng::RenderBackend> backend_;

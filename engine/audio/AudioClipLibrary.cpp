@@ -1,11 +1,11 @@
 #include "engine/audio/AudioClipLibrary.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SoundRecipeReader.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
@@ -134,14 +134,15 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::DecodeWav(const std::string& 
 std::shared_ptr<const AudioClip> AudioClipLibrary::DecodeOgg(const std::string& name, const std::string& file) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&freq, &format, &channels)) {
+    const MixerLibrary* mix = MixerLibrary::IfOpen();
+    if (mix && mix->QuerySpec(&freq, &format, &channels)) {
         if (const std::string problem = NotARegularFile(file); !problem.empty())
             return Undecodable(name, file, problem);
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        Mix_Chunk* chunk = mix->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
         if (!chunk) return Undecodable(name, file, Mix_GetError());
         std::vector<float> samples;
         const bool converted = ToMonoFloats(chunk->abuf, chunk->alen, format, channels, freq, samples);
-        Mix_FreeChunk(chunk);
+        mix->FreeChunk(chunk);
         if (!converted || samples.empty()) return Undecodable(name, file, "no samples");
         return std::make_shared<AudioClip>(name, freq, std::move(samples));
     }

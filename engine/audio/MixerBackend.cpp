@@ -10,34 +10,36 @@
 namespace eng {
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(const Options& options, std::string* error) {
+    const MixerLibrary* mix = MixerLibrary::Open(error);
+    if (!mix) return nullptr;
     const bool ownsSubsystem = SDL_WasInit(SDL_INIT_AUDIO) == 0;
     if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         *error = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);  // without it only WAV plays; not fatal
-    if (Mix_OpenAudio(options.sampleRate, MIX_DEFAULT_FORMAT, 2, options.bufferSamples) < 0) {
+    mix->Init(MIX_INIT_OGG);  // without it only WAV plays; not fatal
+    if (mix->OpenAudio(options.sampleRate, MIX_DEFAULT_FORMAT, 2, options.bufferSamples) < 0) {
         *error = Mix_GetError();
-        Mix_Quit();
+        mix->Quit();
         if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<MixerBackend>(new MixerBackend(options, ownsSubsystem));
+    return std::unique_ptr<MixerBackend>(new MixerBackend(*mix, options, ownsSubsystem));
 }
 
-MixerBackend::MixerBackend(const Options& options, bool ownsAudioSubsystem)
-    : options_(options), ownsAudioSubsystem_(ownsAudioSubsystem) {
-    Mix_QuerySpec(&frequency_, &format_, &outputChannels_);
+MixerBackend::MixerBackend(const MixerLibrary& mix, const Options& options, bool ownsAudioSubsystem)
+    : mix_(mix), options_(options), ownsAudioSubsystem_(ownsAudioSubsystem) {
+    mix_.QuerySpec(&frequency_, &format_, &outputChannels_);
     const int channels = std::max(1, options.channels);
-    Mix_AllocateChannels(channels);
+    mix_.AllocateChannels(channels);
     channelChunks_.resize(size_t(channels));
     channelMix_.assign(size_t(channels), {-1.0f, 2.0f});
 }
 
 MixerBackend::~MixerBackend() {
-    Mix_HaltChannel(-1);  // before the chunks' memory goes
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.HaltChannel(-1);  // before the chunks' memory goes
+    mix_.CloseAudio();
+    mix_.Quit();
     if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -51,7 +53,7 @@ bool MixerBackend::AddChannels(int count) {
     const int now = int(channelChunks_.size());
     if (now >= options_.maxChannels) return false;
     const int wanted = std::min(options_.maxChannels, now + count);
-    Mix_AllocateChannels(wanted);
+    mix_.AllocateChannels(wanted);
     channelChunks_.resize(size_t(wanted));
     channelMix_.resize(size_t(wanted), {-1.0f, 2.0f});
     return true;
@@ -97,14 +99,14 @@ std::unique_ptr<MixerBackend::Chunk> MixerBackend::Convert(const AudioClip& clip
 }
 
 std::unique_ptr<MixerBackend::Chunk> MixerBackend::DecodeFile(const AudioClip& clip) const {
-    Mix_Chunk* decoded = Mix_LoadWAV(clip.sourceFile().c_str());
+    Mix_Chunk* decoded = mix_.LoadWAV_RW(SDL_RWFromFile(clip.sourceFile().c_str(), "rb"), 1);
     if (!decoded) {
         Log::Warn(clip.sourceFile() + ": cannot decode this sound (" + Mix_GetError() + "); it plays as silence");
         return SilentChunk(clip.length());
     }
     auto chunk = std::make_unique<Chunk>();
     chunk->pcm.assign(decoded->abuf, decoded->abuf + decoded->alen);
-    Mix_FreeChunk(decoded);
+    mix_.FreeChunk(decoded);
     chunk->header.abuf = chunk->pcm.data();
     chunk->header.alen = Uint32(chunk->pcm.size());
     chunk->header.volume = MIX_MAX_VOLUME;
@@ -153,7 +155,7 @@ int MixerBackend::Start(const std::shared_ptr<const AudioClip>& clip, bool loop,
     if (!clip) return -1;
     int channel = -1;
     for (size_t i = 0; i < channelChunks_.size() && channel < 0; ++i) {
-        if (!Mix_Playing(int(i))) channel = int(i);
+        if (!mix_.Playing(int(i))) channel = int(i);
     }
     if (channel < 0) return -1;
     const Chunk& whole = ChunkFor(*clip);
@@ -162,7 +164,7 @@ int MixerBackend::Start(const std::shared_ptr<const AudioClip>& clip, bool loop,
     Mix_Chunk* header = const_cast<Mix_Chunk*>(own ? &own->header : &whole.header);
     // Volume and pan first: the first buffer must not come out at full level.
     ApplyMix(channel, volume, pan);
-    if (Mix_PlayChannel(channel, header, loop ? -1 : 0) < 0) {
+    if (mix_.PlayChannelTimed(channel, header, loop ? -1 : 0, -1) < 0) {
         Log::Warn(std::string("audio: cannot play \"") + clip->name() + "\" (" + Mix_GetError() + ")");
         return -1;
     }
@@ -173,27 +175,27 @@ void MixerBackend::ApplyMix(int channel, float volume, float pan) {
     auto& last = channelMix_[size_t(channel)];
     if (last.first == volume && last.second == pan) return;
     last = {volume, pan};
-    Mix_Volume(channel, int(std::lround(Clamp(volume, 0, 1) * MIX_MAX_VOLUME)));
+    mix_.Volume(channel, int(std::lround(Clamp(volume, 0, 1) * MIX_MAX_VOLUME)));
     const float p = Clamp(pan, -1, 1);
     const auto left = Uint8(std::lround(255.0f * (p > 0 ? 1.0f - p : 1.0f)));
     const auto right = Uint8(std::lround(255.0f * (p < 0 ? 1.0f + p : 1.0f)));
-    Mix_SetPanning(channel, left, right);
+    mix_.SetPanning(channel, left, right);
 }
 
 void MixerBackend::Stop(int channel) {
-    if (channel >= 0 && size_t(channel) < channelChunks_.size()) Mix_HaltChannel(channel);
+    if (channel >= 0 && size_t(channel) < channelChunks_.size()) mix_.HaltChannel(channel);
 }
 void MixerBackend::Pause(int channel) {
-    if (channel >= 0 && size_t(channel) < channelChunks_.size()) Mix_Pause(channel);
+    if (channel >= 0 && size_t(channel) < channelChunks_.size()) mix_.Pause(channel);
 }
 void MixerBackend::Resume(int channel) {
-    if (channel >= 0 && size_t(channel) < channelChunks_.size()) Mix_Resume(channel);
+    if (channel >= 0 && size_t(channel) < channelChunks_.size()) mix_.Resume(channel);
 }
 void MixerBackend::SetMix(int channel, float volume, float pan) {
     if (channel >= 0 && size_t(channel) < channelChunks_.size()) ApplyMix(channel, volume, pan);
 }
 bool MixerBackend::IsFree(int channel) {
-    return channel < 0 || size_t(channel) >= channelChunks_.size() || Mix_Playing(channel) == 0;
+    return channel < 0 || size_t(channel) >= channelChunks_.size() || mix_.Playing(channel) == 0;
 }
 
 }  // namespace eng

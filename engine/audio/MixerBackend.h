@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace eng {
 
@@ -46,7 +47,7 @@ private:
         std::vector<Uint8> pcm;
         Mix_Chunk header{};
     };
-    MixerBackend(const Options& options, bool ownsAudioSubsystem);
+    MixerBackend(const MixerLibrary& mix, const Options& options, bool ownsAudioSubsystem);
     const Chunk& ChunkFor(const AudioClip& clip);
     std::unique_ptr<Chunk> Convert(const AudioClip& clip) const;
     std::unique_ptr<Chunk> DecodeFile(const AudioClip& clip) const;
@@ -55,6 +56,7 @@ private:
     void ApplyMix(int channel, float volume, float pan);
     size_t FrameBytes() const;
 
+    const MixerLibrary& mix_;
     Options options_;
     bool ownsAudioSubsystem_;
     int frequency_ = 0;

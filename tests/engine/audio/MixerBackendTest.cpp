@@ -4,12 +4,15 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/audio/MixerBackend.h"
+#include "engine/audio/MixerLibrary.h"
 
 // The real mixer on SDL's dummy driver: no sound card, but the same chunks,
 // channels and effects as on a phone.
 TEST(MixerBackend, PlaysPansAndStopsOnTheDummyDriver) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
+    // The mixer is opened at run time: a wrong name or a missing entry point shows here, not as silence.
+    ASSERT_NE(eng::MixerLibrary::Open(&error), nullptr) << error;
     auto backend = eng::MixerBackend::Open({22050, 512, 2, 4}, &error);
     if (!backend) GTEST_SKIP() << "no dummy audio driver: " << error;
     eng::AudioDevice device(std::move(backend));
