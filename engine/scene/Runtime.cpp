@@ -324,19 +324,22 @@ void Runtime::Step(double realSeconds) {
     CallStarts();
     const int fixedSteps = time_.FixedStepsDue();
     for (int i = 0; i < fixedSteps; ++i) {
-        ForEachInFrame([](Behaviour& b) { b.FixedUpdate(); });
+        // Most behaviours override one of the three calls or none: skip the empty ones.
+        ForEachInFrame([](Behaviour& b) {
+            if (b.engineCalls_ & Component::kFixedUpdate) b.FixedUpdate();
+        });
         RunStage(FrameStage::AfterFixedStep);
     }
 
     CallStarts();
     ForEachInFrame([](Behaviour& b) {
-        if (b.started_) b.Update();
+        if (b.started_ && (b.engineCalls_ & Component::kUpdate)) b.Update();
     });
     scheduler_.Tick(time_);
     RunStage(FrameStage::Animation);
     RunStage(FrameStage::Tweens);
     ForEachInFrame([](Behaviour& b) {
-        if (b.started_) b.LateUpdate();
+        if (b.started_ && (b.engineCalls_ & Component::kLateUpdate)) b.LateUpdate();
     });
     RunStage(FrameStage::Render);
     RunStage(FrameStage::Audio);
