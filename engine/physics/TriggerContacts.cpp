@@ -157,13 +157,19 @@ void TriggerContacts::SendExit(const Contact& ended, const Collider* leaving) {
 void TriggerContacts::CallObject(GameObject& object, Call call, Collider& other) {
     const Ref<GameObject> self(&object);
     const Ref<Collider> partner(&other);
+    // Only behaviours whose type overrides the call hear it.
+    const uint8_t wanted = call == Call::Enter  ? Component::kTriggerEnter
+                           : call == Call::Stay ? Component::kTriggerStay
+                                                : Component::kTriggerExit;
     // Behaviours added by a callback wait for the next step.
     const size_t count = object.components().size();
     for (size_t i = 0; i < count; ++i) {
         GameObject* live = self.get();
         if (!live || !partner || i >= live->components().size()) return;
-        auto* behaviour = dynamic_cast<Behaviour*>(live->components()[i].get());
-        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
+        Component* component = live->components()[i].get();
+        if (!(component->engineCalls() & wanted)) continue;
+        auto* behaviour = static_cast<Behaviour*>(component);
+        if (!behaviour->isActiveAndEnabled()) continue;
         switch (call) {
             case Call::Enter:
                 behaviour->OnTriggerEnter(*partner);

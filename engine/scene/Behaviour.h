@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "engine/scene/Component.h"
 #include "engine/time/Scheduler.h"
@@ -19,6 +20,13 @@ class Runtime;
 // (only for behaviours that were awoken).
 class Behaviour : public Component {
 public:
+    Behaviour() { engineCalls_ = kAllEngineCalls; }
+
+    // The calls T overrides. &T::Update is typed as Behaviour's own member
+    // unless T or a class between overrides it; an override out of reach or
+    // an overload counts as one, so nothing is ever skipped wrongly.
+    template <class T>
+    static constexpr uint8_t EngineCallsOf();
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
@@ -65,5 +73,21 @@ private:
     Runtime* runtime_ = nullptr;
     uint64_t wakeOrder_ = 0;  // 1, 2, ... in the order behaviours woke; 0 before
 };
+
+#define ENG_OVERRIDES(T, name, Sig) \
+    (!requires { requires std::is_same_v<decltype(&T::name), std::type_identity_t<Sig> Behaviour::*>; })
+
+template <class T>
+constexpr uint8_t Behaviour::EngineCallsOf() {
+    uint8_t calls = 0;
+    if constexpr (ENG_OVERRIDES(T, FixedUpdate, void())) calls |= kFixedUpdate;
+    if constexpr (ENG_OVERRIDES(T, Update, void())) calls |= kUpdate;
+    if constexpr (ENG_OVERRIDES(T, LateUpdate, void())) calls |= kLateUpdate;
+    if constexpr (ENG_OVERRIDES(T, OnTriggerEnter, void(Collider&))) calls |= kTriggerEnter;
+    if constexpr (ENG_OVERRIDES(T, OnTriggerStay, void(Collider&))) calls |= kTriggerStay;
+    if constexpr (ENG_OVERRIDES(T, OnTriggerExit, void(Collider&))) calls |= kTriggerExit;
+    return calls;
+}
+#undef ENG_OVERRIDES
 
 }  // namespace eng

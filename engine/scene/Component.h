@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Object.h"
@@ -23,6 +24,22 @@ public:
     // without it (the piece skips what it cannot do); the content validator
     // reports it.
     virtual std::string MissingContent() const { return {}; }
+
+    // The engine's per-frame and contact calls this component's type
+    // overrides (none unless it is a behaviour): the others are not made.
+    enum EngineCall : uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+        kAllEngineCalls = 63,
+    };
+    uint8_t engineCalls() const { return engineCalls_; }
+
+protected:
+    uint8_t engineCalls_ = 0;
 
 private:
     friend class GameObject;

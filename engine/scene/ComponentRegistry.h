@@ -2,10 +2,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldIO.h"
 
@@ -48,7 +50,11 @@ void ComponentRegistry::Register(std::string name) {
     ComponentType type;
     type.name = std::move(name);
     type.type = typeid(T);
-    type.create = [] { return std::make_unique<T>(); };
+    type.create = []() -> std::unique_ptr<Component> {
+        auto component = std::make_unique<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T>) component->engineCalls_ = Behaviour::EngineCallsOf<T>();
+        return component;
+    };
     type.read = [](const Json& j, Component& c, ReadContext& ctx) {
         if constexpr (HasFields<T>) {
             ReadFields(j, static_cast<T&>(c), ctx, {"type"});

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -68,7 +69,9 @@ public:
 
     template <class T>
     T& AddComponent() {
-        return static_cast<T&>(AddComponent(std::make_unique<T>()));
+        auto component = std::make_unique<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T>) component->engineCalls_ = Behaviour::EngineCallsOf<T>();
+        return static_cast<T&>(AddComponent(std::move(component)));
     }
     Component& AddComponent(std::unique_ptr<Component> component);
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 
 #include "engine/core/Log.h"
@@ -22,7 +23,8 @@ Runtime::Runtime(RuntimeConfig config)
     time_.SetMode(config_.fixedStep ? Time::Mode::FixedStep : Time::Mode::Measured);
     Time::SetCurrent(&time_);
     Random::SetCurrent(&random_);
-    frameBehaviours_.reserve(1024);
+    for (auto* list : {&frameBehaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->reserve(1024);
     destroyQueue_.reserve(64);
     flushing_.reserve(64);
 }
@@ -245,20 +247,49 @@ bool Runtime::WokeBefore(const Behaviour* b, uint64_t order) {
     return b->wakeOrder_ < order;
 }
 
+namespace {
+
+// Puts the behaviour into a list sorted by wake order (false: it was there).
+bool InsertByWakeOrder(std::vector<Behaviour*>& list, Behaviour& behaviour, uint64_t order,
+                       bool (*wokeBefore)(const Behaviour*, uint64_t)) {
+    const auto at = std::lower_bound(list.begin(), list.end(), order, wokeBefore);
+    if (at != list.end() && *at == &behaviour) return false;
+    list.insert(at, &behaviour);
+    return true;
+}
+bool EraseByWakeOrder(std::vector<Behaviour*>& list, Behaviour& behaviour, uint64_t order,
+                      bool (*wokeBefore)(const Behaviour*, uint64_t)) {
+    const auto at = std::lower_bound(list.begin(), list.end(), order, wokeBefore);
+    if (at == list.end() || *at != &behaviour) return false;
+    list.erase(at);
+    return true;
+}
+
+using WakeOrderEdit = bool (*)(std::vector<Behaviour*>&, Behaviour&, uint64_t, bool (*)(const Behaviour*, uint64_t));
+
+// The same edit to each per-call list whose call the behaviour's type overrides.
+void EditCallLists(const std::array<std::vector<Behaviour*>*, 3>& lists, Behaviour& behaviour, uint64_t order,
+                   bool (*wokeBefore)(const Behaviour*, uint64_t), WakeOrderEdit edit) {
+    const uint8_t bits[3] = {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate};
+    for (size_t k = 0; k < lists.size(); ++k) {
+        if (behaviour.engineCalls() & bits[k]) edit(*lists[k], behaviour, order, wokeBefore);
+    }
+}
+
+}  // namespace
+
 void Runtime::JoinFrame(Behaviour& behaviour) {
-    const auto at =
-        std::lower_bound(frameBehaviours_.begin(), frameBehaviours_.end(), behaviour.wakeOrder_, WokeBefore);
-    if (at != frameBehaviours_.end() && *at == &behaviour) return;
-    frameBehaviours_.insert(at, &behaviour);
+    const uint64_t order = behaviour.wakeOrder_;
+    if (!InsertByWakeOrder(frameBehaviours_, behaviour, order, WokeBefore)) return;
+    EditCallLists({&fixedUpdaters_, &updaters_, &lateUpdaters_}, behaviour, order, WokeBefore, InsertByWakeOrder);
     if (!behaviour.started_) ++unstartedInFrame_;
     ++frameBehavioursVersion_;
 }
 
 void Runtime::LeaveFrame(Behaviour& behaviour) {
-    const auto at =
-        std::lower_bound(frameBehaviours_.begin(), frameBehaviours_.end(), behaviour.wakeOrder_, WokeBefore);
-    if (at == frameBehaviours_.end() || *at != &behaviour) return;
-    frameBehaviours_.erase(at);
+    const uint64_t order = behaviour.wakeOrder_;
+    if (!EraseByWakeOrder(frameBehaviours_, behaviour, order, WokeBefore)) return;
+    EditCallLists({&fixedUpdaters_, &updaters_, &lateUpdaters_}, behaviour, order, WokeBefore, EraseByWakeOrder);
     if (!behaviour.started_) --unstartedInFrame_;
     ++frameBehavioursVersion_;
 }
@@ -286,7 +317,7 @@ void Runtime::RunStage(FrameStage stage) {
 // enabled when their turn comes, in wake order. A call may switch others on
 // or off or destroy them: the walk then finds its place again by wake order.
 template <class Fn>
-void Runtime::ForEachInFrame(Fn&& fn) {
+void Runtime::ForEachInFrame(const std::vector<Behaviour*>& list, Fn&& fn) {
     const uint64_t wokeBefore = nextWakeOrder_;
     uint64_t seen = frameBehavioursVersion_;
     uint64_t lastVisited = 0;
@@ -294,11 +325,10 @@ void Runtime::ForEachInFrame(Fn&& fn) {
     for (;;) {
         if (seen != frameBehavioursVersion_) {
             seen = frameBehavioursVersion_;
-            i = size_t(std::lower_bound(frameBehaviours_.begin(), frameBehaviours_.end(), lastVisited + 1, WokeBefore) -
-                       frameBehaviours_.begin());
+            i = size_t(std::lower_bound(list.begin(), list.end(), lastVisited + 1, WokeBefore) - list.begin());
         }
-        if (i >= frameBehaviours_.size()) return;
-        Behaviour& b = *frameBehaviours_[i];
+        if (i >= list.size()) return;
+        Behaviour& b = *list[i];
         if (b.wakeOrder_ >= wokeBefore) return;
         lastVisited = b.wakeOrder_;
         ++i;
@@ -308,7 +338,7 @@ void Runtime::ForEachInFrame(Fn&& fn) {
 
 void Runtime::CallStarts() {
     if (unstartedInFrame_ == 0) return;  // the usual frame: nothing new to start
-    ForEachInFrame([this](Behaviour& b) {
+    ForEachInFrame(frameBehaviours_, [this](Behaviour& b) {
         if (b.started_) return;
         b.started_ = true;
         --unstartedInFrame_;
@@ -324,18 +354,18 @@ void Runtime::Step(double realSeconds) {
     CallStarts();
     const int fixedSteps = time_.FixedStepsDue();
     for (int i = 0; i < fixedSteps; ++i) {
-        ForEachInFrame([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachInFrame(fixedUpdaters_, [](Behaviour& b) { b.FixedUpdate(); });
         RunStage(FrameStage::AfterFixedStep);
     }
 
     CallStarts();
-    ForEachInFrame([](Behaviour& b) {
+    ForEachInFrame(updaters_, [](Behaviour& b) {
         if (b.started_) b.Update();
     });
     scheduler_.Tick(time_);
     RunStage(FrameStage::Animation);
     RunStage(FrameStage::Tweens);
-    ForEachInFrame([](Behaviour& b) {
+    ForEachInFrame(lateUpdaters_, [](Behaviour& b) {
         if (b.started_) b.LateUpdate();
     });
     RunStage(FrameStage::Render);

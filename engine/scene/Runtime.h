@@ -198,7 +198,7 @@ private:
 
     void RunStage(FrameStage stage);
     template <class Fn>
-    void ForEachInFrame(Fn&& fn);
+    void ForEachInFrame(const std::vector<Behaviour*>& list, Fn&& fn);
     void CallStarts();
     static bool WokeBefore(const Behaviour* b, uint64_t order);
     void FlushDestroyed();
@@ -228,7 +228,9 @@ private:
     // The active and enabled behaviours, in the order they woke: what each
     // stage of the frame visits, so switched-off rooms cost nothing.
     std::vector<Behaviour*> frameBehaviours_;
-    uint64_t frameBehavioursVersion_ = 0;  // bumped on every change to that list
+    // The same, per call, holding only those whose type overrides it.
+    std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
+    uint64_t frameBehavioursVersion_ = 0;  // bumped on every change to those lists
     size_t unstartedInFrame_ = 0;          // how many of them still wait for their Start
     uint64_t nextWakeOrder_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;

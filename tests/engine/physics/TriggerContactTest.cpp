@@ -36,6 +36,16 @@ public:
     void OnTriggerEnter(Collider& other) override { eng::Runtime::Current().DestroyImmediate(&other.gameObject()); }
 };
 
+// Hears only stays, through a private override; one more inherits it.
+class StayCounter : public eng::Behaviour {
+public:
+    int stays = 0;
+
+private:
+    void OnTriggerStay(Collider&) override { ++stays; }
+};
+class InheritedStayCounter : public StayCounter {};
+
 class TriggerContacts : public PhysicsTestScene {
 protected:
     TriggerContacts() {
@@ -160,4 +170,17 @@ TEST_F(TriggerContacts, OnlyPairsWithATriggerOnInteractingLayersOfDifferentObjec
     eng::Physics::IgnoreLayerCollision(kPlayer, kTrigger);
     EXPECT_TRUE(eng::Physics::GetIgnoreLayerCollision(kTrigger, kPlayer));
     EXPECT_EQ(Step(), (Lines{"Zone:Exit(Body)", "Body:Exit(Zone)", "Zone:Stay(Monster)", "Monster:Stay(Zone)"}));
+}
+
+TEST_F(TriggerContacts, OverridesReachedOnlyThroughABaseOrPrivatelyAreStillCalled) {
+    static_assert(eng::Behaviour::EngineCallsOf<InheritedStayCounter>() == eng::Component::kTriggerStay);
+    static_assert(eng::Behaviour::EngineCallsOf<ContactLog>() ==
+                  (eng::Component::kTriggerEnter | eng::Component::kTriggerStay | eng::Component::kTriggerExit));
+    GameObject& zone = Zone("Zone", {0, 0});
+    auto& own = zone.AddComponent<StayCounter>();
+    auto& inherited = Body("Body", {0, 0}).AddComponent<InheritedStayCounter>();
+    Step();
+    EXPECT_EQ(Step(), (Lines{"Zone:Stay(Body)", "Body:Stay(Zone)"}));
+    EXPECT_EQ(own.stays, 1);
+    EXPECT_EQ(inherited.stays, 1);
 }

@@ -46,7 +46,41 @@ struct Stage {
     }
 };
 
+std::vector<std::string>& CallLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+// Updates through a private override; the next one inherits it.
+class PrivateUpdater : public eng::Behaviour {
+    void Update() override { CallLog().push_back(gameObject().name + ":Update"); }
+};
+class InheritedUpdater : public PrivateUpdater {};
+class FixedAndLate : public eng::Behaviour {
+public:
+    void FixedUpdate() override { CallLog().push_back("FixedAndLate:Fixed"); }
+    void LateUpdate() override { CallLog().push_back("FixedAndLate:Late"); }
+};
+
 }  // namespace
+
+// The frame skips calls a type leaves to Behaviour; the overridden ones keep
+// their wake order however the override is reached.
+TEST(FrameBehaviours, OverriddenCallsRunInWakeOrderHoweverTheOverrideIsReached) {
+    static_assert(eng::Behaviour::EngineCallsOf<InheritedUpdater>() == eng::Component::kUpdate);
+    Stage t;
+    t.runtime.CreateObject("Late").AddComponent<FixedAndLate>();
+    t.runtime.CreateObject("Own").AddComponent<PrivateUpdater>();
+    t.runtime.CreateObject("Idle").AddComponent<eng::Behaviour>();
+    t.runtime.CreateObject("Inherited").AddComponent<InheritedUpdater>();
+    int framesWithAFixedStep = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        CallLog().clear();
+        t.runtime.Step(0);
+        if (std::erase(CallLog(), "FixedAndLate:Fixed")) ++framesWithAFixedStep;
+        EXPECT_EQ(CallLog(), (std::vector<std::string>{"Own:Update", "Inherited:Update", "FixedAndLate:Late"}));
+    }
+    EXPECT_GT(framesWithAFixedStep, 0);
+}
 
 // What one behaviour does to another in its Update, and which updates the
 // frame runs then: the frame visits, in the order they woke, those active
