@@ -53,7 +53,9 @@ protected:
     RenderBackend() = default;
     // For a software renderer drawing into a surface of OutputSize(): a big
     // quad drawn stretched two frames running is stretched once and kept (see
-    // DrawKept). The renderer frees the kept pictures with itself.
+    // DrawKept). The renderer frees the kept pictures with itself. Only for
+    // art that stays as it was made: a texture updated in place (an atlas
+    // page) is drawn in part, never as a whole quad, so it is never kept.
     void KeepStretchedQuads() { keepStretched_ = true; }
     virtual void Present() {}
     // Hooks for backends that keep a record of what was drawn.

@@ -49,8 +49,8 @@ protected:
         const Texture texture{art, 40, 30};
         const SDL_FRect r = GetParam().rect;
         const SDL_Color white{255, 255, 255, 255};
-        const SDL_Vertex small[4] = {{{2, 2}, white, {0, 0}}, {{42, 2}, white, {1, 0}}, {{42, 32}, white, {1, 1}},
-                                     {{2, 32}, white, {0, 1}}};
+        const SDL_Vertex small[4] = {
+            {{2, 2}, white, {0, 0}}, {{42, 2}, white, {1, 0}}, {{42, 32}, white, {1, 1}}, {{2, 32}, white, {0, 1}}};
         const SDL_Vertex big[4] = {{{r.x, r.y}, white, {0, 0}},
                                    {{r.x + r.w, r.y}, white, {1, 0}},
                                    {{r.x + r.w, r.y + r.h}, white, {1, 1}},
@@ -61,7 +61,8 @@ protected:
         SDL_Surface* picture = backend->Surface();
         std::vector<Uint32> pixels;
         for (int y = 0; y < picture->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
             pixels.insert(pixels.end(), row, row + picture->w);
         }
         backend->EndFrame();
