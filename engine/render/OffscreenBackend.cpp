@@ -28,6 +28,7 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(Vec2Int size, std::st
     backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
     if (!backend->renderer_) return fail("cannot create the software renderer");
     SDL_SetRenderDrawBlendMode(backend->renderer_, SDL_BLENDMODE_BLEND);
+    backend->KeepStretchedQuads();
     return backend;
 }
 

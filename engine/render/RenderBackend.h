@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -50,12 +51,35 @@ public:
 
 protected:
     RenderBackend() = default;
+    // For a software renderer drawing into a surface of OutputSize(): a big
+    // quad drawn stretched two frames running is stretched once and kept (see
+    // DrawKept). The renderer frees the kept pictures with itself. Only for
+    // art that stays as it was made: a texture updated in place (an atlas
+    // page) is drawn in part, never as a whole quad, so it is never kept.
+    void KeepStretchedQuads() { keepStretched_ = true; }
     virtual void Present() {}
     // Hooks for backends that keep a record of what was drawn.
     virtual void OnBeginFrame() {}
     virtual void OnDraw(const Texture* /*texture*/, int /*indexCount*/) {}
 
 private:
+    // One stretched quad: its texture, tagged through the texture's user data
+    // so that another texture made at the same address is not taken for it.
+    struct StretchedQuad {
+        SDL_Texture* source = nullptr;
+        void* tag = nullptr;
+        SDL_FPoint corners[4] = {};
+        SDL_Texture* picture = nullptr;  // made on the second frame it is drawn in
+        uint64_t lastFrame = 0;
+    };
+    bool DrawKept(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                  const int* indices, int indexCount);
+    bool MakeKeptPicture(SDL_Renderer* renderer, StretchedQuad& quad, const SDL_Vertex* vertices, const int* indices);
+    void DropStaleQuads();
+
+    bool keepStretched_ = false;
+    std::vector<StretchedQuad> stretched_;
+    uintptr_t nextTag_ = 1;
     int drawCallsThisFrame_ = 0;
     int drawCallsLastFrame_ = 0;
     uint64_t frameIndex_ = 0;
