@@ -30,6 +30,7 @@ bool BoundsMeet(DVec2 min, DVec2 max, const WorldShape& s) {
 // shape, in order, until it returns false.
 template <class Found>
 void ForEachOverlap(const WorldShape& query, LayerMask mask, QueryTriggers triggers, Found&& found) {
+    const Transform::StillScope still;
     for (Collider* collider : PhysicsWorld::Get().colliders()) {
         if (!Eligible(*collider, mask, triggers)) continue;
         if (!ShapesOverlap(query, collider->BuildWorldShape())) continue;

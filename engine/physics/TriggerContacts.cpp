@@ -24,10 +24,13 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerM
 
 void TriggerContacts::FindPairs(const std::vector<Collider*>& colliders, const LayerMatrix& matrix) {
     entries_.clear();
-    for (Collider* c : colliders) {
-        const WorldShape shape = c->BuildWorldShape();
-        if (shape.kind == WorldShape::Kind::None) continue;
-        entries_.push_back({c, c->serial_, shape, &c->gameObject(), c->layer(), c->isTrigger});
+    {
+        const Transform::StillScope still;
+        for (Collider* c : colliders) {
+            const WorldShape shape = c->BuildWorldShape();
+            if (shape.kind == WorldShape::Kind::None) continue;
+            entries_.push_back({c, c->serial_, shape, &c->gameObject(), c->layer(), c->isTrigger});
+        }
     }
     // Sweep along x: only neighbours whose x ranges meet are tested.
     order_.resize(entries_.size());

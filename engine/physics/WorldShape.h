@@ -86,6 +86,13 @@ namespace eng {
 // Sine and cosine of an angle in degrees, exact for whole quarter turns, so
 // that a collider turned by 90 degrees keeps axis-aligned faces.
 inline void SinCosDegrees(double degrees, double& sine, double& cosine) {
+    // Most colliders are not turned: what the quarter turns below give for
+    // 0 and -0, without the two fmods.
+    if (degrees == 0) {
+        sine = 0;
+        cosine = 1;
+        return;
+    }
     const double turns = std::fmod(degrees, 360.0);
     if (std::fmod(turns, 90.0) == 0) {
         const int quarter = (int(turns / 90.0) + 4) % 4;

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 
@@ -31,14 +32,24 @@ Affine LocalMatrix(const Transform& t) {
             cs * t.localScale.y, t.localPosition.x,   t.localPosition.y};
 }
 
-Affine WorldMatrix(const Transform* t) {
-    if (!t) return {};
-    return WorldMatrix(t->parent()).Then(LocalMatrix(*t));
+Affine FromKept(const float (&m)[6]) {
+    return {m[0], m[1], m[2], m[3], m[4], m[5]};
 }
 
-float WorldZ(const Transform* t) {
-    return t ? t->localPosition.z + WorldZ(t->parent()) : 0.0f;
+// Bit for bit: 0 and -0 give different poses.
+bool SameBits(float a, float b) {
+    uint32_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
 }
+
+// Stamps are never reused, so a kept parent stamp cannot match an object
+// made later at the same address.
+uint64_t lastStamp = 0;
+// The open still scope, 0 for none; like stamps, never reused.
+uint64_t openScope = 0;
+uint64_t lastScope = 0;
 
 }  // namespace
 
@@ -51,66 +62,85 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     gameObject().SetParent(newParent ? &newParent->gameObject() : nullptr, worldPositionStays);
 }
 
+bool Transform::LocalsAsKept() const {
+    const Locals& k = kept_.locals;
+    return SameBits(localPosition.x, k.x) && SameBits(localPosition.y, k.y) && SameBits(localPosition.z, k.z) &&
+           SameBits(localRotation, k.rotation) && SameBits(localScale.x, k.scaleX) && SameBits(localScale.y, k.scaleY);
+}
+
+const Transform::Kept& Transform::KeptPose() const {
+    if (openScope != 0 && kept_.checkedIn == openScope) return kept_;
+    const Transform* p = parent();
+    const Kept* up = p ? &p->KeptPose() : nullptr;
+    kept_.checkedIn = openScope;
+    if (kept_.stamp != 0 && kept_.parent == p && kept_.parentStamp == (up ? up->stamp : 0) && LocalsAsKept())
+        return kept_;
+    return Keep(p, up);
+}
+
+const Transform::Kept& Transform::Keep(const Transform* p, const Kept* up) const {
+    // The same sums and products, in the same order, as walking the tree.
+    const Affine parentWorld = up ? FromKept(up->world) : Affine{};
+    const Affine world = parentWorld.Then(LocalMatrix(*this));
+    const Vec2 xy = parentWorld.Apply(localPosition.xy());
+    const float parentZ = up ? up->worldZ : 0.0f;
+    Pose pose;
+    pose.position = {xy.x, xy.y, parentZ + localPosition.z};
+    pose.rotation = localRotation;
+    pose.lossyScale = {localScale.x, localScale.y};
+    for (const Transform* a = p; a; a = a->parent()) {
+        pose.rotation += a->localRotation;
+        pose.lossyScale.x *= a->localScale.x;
+        pose.lossyScale.y *= a->localScale.y;
+    }
+
+    kept_.stamp = ++lastStamp;
+    kept_.parentStamp = up ? up->stamp : 0;
+    kept_.parent = p;
+    kept_.locals = {localPosition.x, localPosition.y, localPosition.z, localRotation, localScale.x, localScale.y};
+    kept_.world[0] = world.a, kept_.world[1] = world.b, kept_.world[2] = world.c;
+    kept_.world[3] = world.d, kept_.world[4] = world.tx, kept_.world[5] = world.ty;
+    kept_.worldZ = localPosition.z + parentZ;
+    kept_.pose = pose;
+    return kept_;
+}
+
 Vec3 Transform::position() const {
-    const Vec2 p = WorldMatrix(parent()).Apply(localPosition.xy());
-    return {p.x, p.y, WorldZ(parent()) + localPosition.z};
+    return KeptPose().pose.position;
 }
 
 void Transform::SetPosition(Vec3 world) {
-    const Vec2 p = WorldMatrix(parent()).ApplyInverse(world.xy());
-    localPosition = {p.x, p.y, world.z - WorldZ(parent())};
+    const Transform* p = parent();
+    const Kept* up = p ? &p->KeptPose() : nullptr;
+    const Vec2 local = (up ? FromKept(up->world) : Affine{}).ApplyInverse(world.xy());
+    localPosition = {local.x, local.y, world.z - (up ? up->worldZ : 0.0f)};
 }
 
 float Transform::rotation() const {
-    float r = localRotation;
-    for (const Transform* p = parent(); p; p = p->parent())
-        r += p->localRotation;
-    return r;
+    return KeptPose().pose.rotation;
 }
 
 Vec2 Transform::lossyScale() const {
-    Vec2 s{localScale.x, localScale.y};
-    for (const Transform* p = parent(); p; p = p->parent()) {
-        s.x *= p->localScale.x;
-        s.y *= p->localScale.y;
-    }
-    return s;
+    return KeptPose().pose.lossyScale;
 }
 
 Transform::Pose Transform::WorldPose() const {
-    // Deeper trees are rare enough to take the three walks.
-    constexpr int kMaxDepth = 32;
-    const Transform* chain[kMaxDepth];
-    int depth = 0;
-    for (const Transform* p = parent(); p; p = p->parent()) {
-        if (depth == kMaxDepth) return {position(), rotation(), lossyScale()};
-        chain[depth++] = p;
-    }
-    // Each sum and product in the order the single answers take.
-    Pose pose;
-    pose.rotation = localRotation;
-    pose.lossyScale = {localScale.x, localScale.y};
-    for (int i = 0; i < depth; ++i) {
-        pose.rotation += chain[i]->localRotation;
-        pose.lossyScale.x *= chain[i]->localScale.x;
-        pose.lossyScale.y *= chain[i]->localScale.y;
-    }
-    Affine world;
-    float z = 0;
-    for (int i = depth - 1; i >= 0; --i) {
-        world = world.Then(LocalMatrix(*chain[i]));
-        z = chain[i]->localPosition.z + z;
-    }
-    const Vec2 p = world.Apply(localPosition.xy());
-    pose.position = {p.x, p.y, z + localPosition.z};
-    return pose;
+    return KeptPose().pose;
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    return WorldMatrix(this).Apply(local);
+    return FromKept(KeptPose().world).Apply(local);
 }
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    return WorldMatrix(this).ApplyInverse(world);
+    return FromKept(KeptPose().world).ApplyInverse(world);
+}
+
+Transform::StillScope::StillScope() : opened_(openScope == 0) {
+    if (opened_) openScope = ++lastScope;
+}
+
+Transform::StillScope::~StillScope() {
+    if (opened_) openScope = 0;
 }
 
 Transform& Component::transform() const {
