@@ -5,6 +5,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyButtons.h"
+#include "game/bot/FurnitureKind.h"
 #include "game/bot/ThreatPilots.h"
 #include "game/furniture/BookCase.h"
 #include "game/furniture/HideCabinet.h"
@@ -30,7 +31,7 @@ bool Holds(const Player& player, EPickable a, EPickable b) {
 // Coins lying in the room are worth the detour.
 VisibleItem* CoinsLyingIn(const Room& room) {
     for (const auto& furniture : room.furnitureItems) {
-        auto* item = dynamic_cast<VisibleCoin*>(furniture.get());
+        auto* item = FurnitureAs<VisibleCoin>(furniture.get());
         if (item && item->CanInteract()) return item;
     }
     return nullptr;
@@ -38,7 +39,7 @@ VisibleItem* CoinsLyingIn(const Room& room) {
 
 VisibleItem* KeyLyingIn(const Room& room) {
     for (const auto& furniture : room.furnitureItems) {
-        auto* item = dynamic_cast<VisibleItem*>(furniture.get());
+        auto* item = FurnitureAs<VisibleItem>(furniture.get());
         if (!item || !item->avatar || !item->CanInteract()) continue;
         const EPickable kind = item->avatar->itemType;
         if (kind == EPickable::Key || kind == EPickable::Lockpick) return item;
@@ -49,7 +50,7 @@ VisibleItem* KeyLyingIn(const Room& room) {
 // The cabinet the character is in, if any.
 const HideCabinet* OccupiedCabinet(const Room& room) {
     for (const auto& furniture : room.furnitureItems) {
-        auto* cabinet = dynamic_cast<const HideCabinet*>(furniture.get());
+        auto* cabinet = FurnitureAs<HideCabinet>(furniture.get());
         if (cabinet && cabinet->hideTimeRemain > 0) return cabinet;
     }
     return nullptr;
@@ -61,7 +62,7 @@ HideCabinet* Autopilot::NearestFreeCabinet(const Room& room, const Player& playe
     HideCabinet* best = nullptr;
     float bestDistance = 0;
     for (const auto& furniture : room.furnitureItems) {
-        auto* cabinet = dynamic_cast<HideCabinet*>(furniture.get());
+        auto* cabinet = FurnitureAs<HideCabinet>(furniture.get());
         if (!cabinet || !cabinet->CanInteract()) continue;
         const float distance = (cabinet->transform().position().xy() - player.pos).Length();
         if (!best || distance < bestDistance) best = cabinet, bestDistance = distance;
@@ -105,8 +106,8 @@ Furniture* Autopilot::NextPlaceToSearch(const Room& room, const Player& player) 
     float bestDistance = 0;
     for (const auto& furniture : room.furnitureItems) {
         Furniture* piece = furniture.get();
-        auto* table = dynamic_cast<Table*>(piece);
-        auto* bookCase = dynamic_cast<BookCase*>(piece);
+        auto* table = FurnitureAs<Table>(piece);
+        auto* bookCase = FurnitureAs<BookCase>(piece);
         if (!table && !bookCase) continue;
         if (std::find(searched_.begin(), searched_.end(), piece) != searched_.end()) continue;
         if ((table && table->interacted()) || !piece->CanInteract()) {
@@ -121,7 +122,7 @@ Furniture* Autopilot::NextPlaceToSearch(const Room& room, const Player& player) 
 
 TrapDoor* Autopilot::UnexploredTrapDoor(const Room& room) const {
     for (const auto& furniture : room.furnitureItems) {
-        auto* trapDoor = dynamic_cast<TrapDoor*>(furniture.get());
+        auto* trapDoor = FurnitureAs<TrapDoor>(furniture.get());
         if (!trapDoor) continue;
         if (std::find(explored_.begin(), explored_.end(), trapDoor) == explored_.end()) return trapDoor;
     }
@@ -178,7 +179,7 @@ void Autopilot::WalkTo(const Player& player, const Room& room, eng::Vec2 target,
     // A trap door is taken by walking up or down across it: near one that is
     // not where it is going, the bot only walks sideways.
     for (const auto& furniture : room.furnitureItems) {
-        auto* trapDoor = dynamic_cast<const TrapDoor*>(furniture.get());
+        auto* trapDoor = FurnitureAs<TrapDoor>(furniture.get());
         if (!trapDoor || trapDoor->frontPos() == target) continue;
         const eng::Vec2 near = player.pos - trapDoor->transform().position().xy();
         if (std::fabs(near.x) < kTrapDoorClearance.x && std::fabs(near.y) < kTrapDoorClearance.y)

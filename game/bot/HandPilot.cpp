@@ -1,4 +1,5 @@
 #include "game/bot/HandPilot.h"
+#include "game/bot/FurnitureKind.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ bool Goal(const Room& room, float& goalX) {
         return true;
     }
     for (const auto& furniture : room.furnitureItems) {
-        auto* coins = dynamic_cast<VisibleCoin*>(furniture.get());
+        auto* coins = FurnitureAs<VisibleCoin>(furniture.get());
         if (coins && coins->CanInteract()) {
             goalX = coins->transform().position().x;
             return true;

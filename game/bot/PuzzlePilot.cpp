@@ -1,4 +1,5 @@
 #include "game/bot/PuzzlePilot.h"
+#include "game/bot/FurnitureKind.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,7 +22,7 @@ bool IsPainting(EPickable kind) {
 
 Switcher* LeverStillUp(const Room& room) {
     for (const auto& furniture : room.furnitureItems) {
-        auto* lever = dynamic_cast<Switcher*>(furniture.get());
+        auto* lever = FurnitureAs<Switcher>(furniture.get());
         if (lever && lever->CanInteract()) return lever;
     }
     return nullptr;
@@ -31,8 +32,8 @@ Switcher* LeverStillUp(const Room& room) {
 std::vector<LockPart*> EmptySlots(const Room& room) {
     std::vector<LockPart*> slots;
     for (const auto& furniture : room.furnitureItems) {
-        auto* slot = dynamic_cast<LockPart*>(furniture.get());
-        if (slot && !dynamic_cast<Switcher*>(slot) && !slot->interacted()) slots.push_back(slot);
+        auto* slot = FurnitureAs<LockPart>(furniture.get());
+        if (slot && !FurnitureAs<Switcher>(slot) && !slot->interacted()) slots.push_back(slot);
     }
     return slots;
 }
@@ -43,7 +44,7 @@ bool Wanted(const std::vector<LockPart*>& slots, EPickable kind) {
 
 VisibleItem* WantedPaintingLyingIn(const Room& room, const std::vector<LockPart*>& slots) {
     for (const auto& furniture : room.furnitureItems) {
-        auto* item = dynamic_cast<VisibleItem*>(furniture.get());
+        auto* item = FurnitureAs<VisibleItem>(furniture.get());
         if (item && item->avatar && item->CanInteract() && Wanted(slots, item->avatar->itemType)) return item;
     }
     return nullptr;

@@ -1,4 +1,5 @@
 #include "game/bot/SpiderPilot.h"
+#include "game/bot/FurnitureKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +149,7 @@ bool SpiderPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const 
     // is put in the door the same way.
     const bool searching = Searching(player, room);
     for (const auto& furniture : room.furnitureItems) {
-        const auto* table = dynamic_cast<const Table*>(furniture.get());
+        const auto* table = FurnitureAs<Table>(furniture.get());
         if (searching && table && bot.PromptOpenFor(gamePlay, table)) bot.PressOnce("interact");
     }
     const Door* door = room.exitDoor.get();
@@ -166,7 +167,7 @@ const Table* SpiderPilot::NextTable(const Player& player, const Room& room) cons
     const Table* best = nullptr;
     float bestDistance = 0;
     for (const auto& furniture : room.furnitureItems) {
-        auto* table = dynamic_cast<Table*>(furniture.get());
+        auto* table = FurnitureAs<Table>(furniture.get());
         if (!table || !table->CanInteract() || std::find(emptied_.begin(), emptied_.end(), table) != emptied_.end())
             continue;
         const float distance = (table->transform().position().xy() - player.pos).Length();
@@ -217,7 +218,7 @@ void SpiderPilot::NoteWhereTheyCameOut(const Room& room) {
         const Table* nearest = nullptr;
         float nearestDistance = 0;
         for (const auto& furniture : room.furnitureItems) {
-            const auto* table = dynamic_cast<const Table*>(furniture.get());
+            const auto* table = FurnitureAs<Table>(furniture.get());
             if (!table) continue;
             const float distance = std::fabs(table->transform().position().x - spider->position().x);
             if (!nearest || distance < nearestDistance) nearest = table, nearestDistance = distance;
