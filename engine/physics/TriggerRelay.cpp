@@ -5,7 +5,7 @@
 namespace eng {
 
 template <class Fn>
-void TriggerRelay::ForEachParentBehaviour(Fn&& fn) {
+void TriggerRelay::ForEachParentBehaviour(Component::EngineCall call, Fn&& fn) {
     GameObject* parent = gameObject().parent();
     if (!parent) return;
     // By reference to each: a callback may destroy or disable what follows.
@@ -14,8 +14,9 @@ void TriggerRelay::ForEachParentBehaviour(Fn&& fn) {
     const bool outermost = !relaying_;
     relaying_ = true;
     behaviours.clear();
+    // Only behaviours carry call bits; one that leaves the call to Behaviour would do nothing.
     for (const auto& c : parent->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+        if (c->engineCalls() & call) behaviours.emplace_back(static_cast<Behaviour*>(c.get()));
     }
     for (const auto& b : behaviours) {
         if (b && b->isActiveAndEnabled()) fn(*b);
@@ -25,13 +26,13 @@ void TriggerRelay::ForEachParentBehaviour(Fn&& fn) {
 }
 
 void TriggerRelay::OnTriggerEnter(Collider& other) {
-    ForEachParentBehaviour([&](Behaviour& b) { b.OnTriggerEnter(other); });
+    ForEachParentBehaviour(kTriggerEnter, [&](Behaviour& b) { b.OnTriggerEnter(other); });
 }
 void TriggerRelay::OnTriggerStay(Collider& other) {
-    ForEachParentBehaviour([&](Behaviour& b) { b.OnTriggerStay(other); });
+    ForEachParentBehaviour(kTriggerStay, [&](Behaviour& b) { b.OnTriggerStay(other); });
 }
 void TriggerRelay::OnTriggerExit(Collider& other) {
-    ForEachParentBehaviour([&](Behaviour& b) { b.OnTriggerExit(other); });
+    ForEachParentBehaviour(kTriggerExit, [&](Behaviour& b) { b.OnTriggerExit(other); });
 }
 
 }  // namespace eng

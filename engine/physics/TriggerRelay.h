@@ -18,7 +18,7 @@ public:
 
 private:
     template <class Fn>
-    void ForEachParentBehaviour(Fn&& fn);
+    void ForEachParentBehaviour(Component::EngineCall call, Fn&& fn);
 
     // Reused every contact so that staying in an area allocates nothing; a
     // callback that sets off this relay again gets a list of its own.

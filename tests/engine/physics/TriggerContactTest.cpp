@@ -4,6 +4,7 @@
 #include "PhysicsTestScene.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriggerRelay.h"
 
 using eng::Collider;
 using eng::GameObject;
@@ -183,4 +184,22 @@ TEST_F(TriggerContacts, OverridesReachedOnlyThroughABaseOrPrivatelyAreStillCalle
     EXPECT_EQ(Step(), (Lines{"Zone:Stay(Body)", "Body:Stay(Zone)"}));
     EXPECT_EQ(own.stays, 1);
     EXPECT_EQ(inherited.stays, 1);
+}
+
+// A relay passes each call on to every parent behaviour that takes it, however
+// the behaviour was added, and to none that leaves the call to Behaviour.
+TEST_F(TriggerContacts, ARelayPassesEachCallToTheParentBehavioursThatTakeIt) {
+    GameObject& parent = runtime.CreateObject("Parent");
+    Watch(parent);
+    auto& counter = parent.AddComponent<StayCounter>();
+    GameObject& area = Box("Area", {0, 0}, {2, 2}, kTrigger, true).gameObject();
+    area.AddComponent<eng::TriggerRelay>();
+    area.SetParent(&parent, false);
+    GameObject& body = Box("Body", {0, 0}, {1, 1}, kPlayer).gameObject();
+    EXPECT_EQ(Step(), (Lines{"Parent:Enter(Body)"}));
+    EXPECT_EQ(Step(), (Lines{"Parent:Stay(Body)"}));
+    EXPECT_EQ(counter.stays, 1);
+    MoveTo(body, {5, 0});
+    EXPECT_EQ(Step(), (Lines{"Parent:Exit(Body)"}));
+    EXPECT_EQ(counter.stays, 1);
 }
