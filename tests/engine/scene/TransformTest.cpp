@@ -66,8 +66,8 @@ protected:
         const Transform& t = object.transform();
         const Transform& fresh = FreshCopyOfTheWayUp(object).transform();
         const Vec3 p = t.position(), q = fresh.position();
-        EXPECT_TRUE(Same(p.x, q.x) && Same(p.y, q.y) && Same(p.z, q.z)) << what << ": " << p.x << "," << p.y << " vs "
-                                                                        << q.x << "," << q.y;
+        EXPECT_TRUE(Same(p.x, q.x) && Same(p.y, q.y) && Same(p.z, q.z))
+            << what << ": " << p.x << "," << p.y << " vs " << q.x << "," << q.y;
         EXPECT_TRUE(Same(t.rotation(), fresh.rotation())) << what;
         EXPECT_TRUE(Same(t.lossyScale().x, fresh.lossyScale().x) && Same(t.lossyScale().y, fresh.lossyScale().y))
             << what;
@@ -92,7 +92,10 @@ TEST_F(TransformKeptPose, EveryChangeAboveOrAtAnObjectShowsInItsNextAnswers) {
         {"root depth", [](auto& c, auto&) { c[0]->transform().localPosition.z = -3; }},
         {"middle turned", [](auto& c, auto&) { c[1]->transform().localRotation = 90; }},
         {"middle scaled", [](auto& c, auto&) { c[2]->transform().localScale.y = -0.5f; }},
-        {"leaf moved", [](auto& c, auto&) { c[3]->transform().localPosition = {4, 5, 6}; }},
+        {"leaf moved",
+         [](auto& c, auto&) {
+             c[3]->transform().localPosition = {4, 5, 6};
+         }},
         {"root turned from 0 to -0",
          [](auto& c, auto&) {
              c[0]->transform().localRotation = 0;
@@ -107,7 +110,10 @@ TEST_F(TransformKeptPose, EveryChangeAboveOrAtAnObjectShowsInItsNextAnswers) {
         {"middle moved under the spare", [](auto& c, auto& spare) { c[1]->SetParent(&spare, false); }},
         {"middle moved under the spare, staying put", [](auto& c, auto& spare) { c[2]->SetParent(&spare, true); }},
         {"leaf made a root", [](auto& c, auto&) { c[3]->SetParent(nullptr, false); }},
-        {"SetPosition on the middle", [](auto& c, auto&) { c[1]->transform().SetPosition({-2, 7, 1}); }},
+        {"SetPosition on the middle",
+         [](auto& c, auto&) {
+             c[1]->transform().SetPosition({-2, 7, 1});
+         }},
         {"spare moved after taking the middle",
          [](auto& c, auto& spare) {
              c[1]->SetParent(&spare, false);
