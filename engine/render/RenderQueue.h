@@ -70,8 +70,8 @@ struct ScreenDraw {
 // are drawn.
 // Quads with one texture or atlas page (or plain colour quads) go out as one
 // SDL_RenderGeometry batch, also when quads of other textures come between
-// them in the order but cover none of their pixels; quads wholly outside the viewport are dropped
-// before their art is even rasterised. Buffers are kept between frames, so
+// them in the order but cover none of their pixels. Quads wholly outside the
+// viewport are dropped before their art is even rasterised. Buffers are kept between frames, so
 // a steady frame allocates nothing.
 class RenderQueue {
 public:
