@@ -174,6 +174,7 @@ void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, 
     });
     const float ppu = camera.PixelsPerUnit();
     bool gathered = false;
+    visible_.clear();
     for (size_t k = 0; k < layer.keys.size(); ++k) {
         Item& item = layer.items[layer.keys[k].index];
         if (item.kind == Kind::FillViewport) {
@@ -212,14 +213,72 @@ void RenderQueue::DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, 
         }
         const bool isFill = item.kind == Kind::Fill || item.kind == Kind::FillViewport;
         if (!isFill && !texture) continue;
-        if (!vertices_.empty() && !SameBatch(texture, batchTexture_)) EmitBatch(backend);
-        if (vertices_.empty()) batchTexture_ = texture;
-        if (masked)
-            AddMaskedQuad(corners, item, texture);
+        visible_.push_back(Visible{layer.keys[k].index, corners, texture, masked});
+    }
+    OrderForBatches();
+    for (const Visible& quad : visible_) {
+        const Item& item = layer.items[quad.item];
+        if (!vertices_.empty() && !SameBatch(quad.texture, batchTexture_)) EmitBatch(backend);
+        if (vertices_.empty()) batchTexture_ = quad.texture;
+        if (quad.masked)
+            AddMaskedQuad(quad.corners, item, quad.texture);
         else
-            AddQuad(corners, item, texture);
+            AddQuad(quad.corners, item, quad.texture);
     }
     EmitBatch(backend);
+}
+
+void RenderQueue::OrderForBatches() {
+    // A quad joins the last batch of its texture when no later batch covers
+    // any of its pixels, so it may move earlier past quads of other textures
+    // that it does not touch; otherwise it starts a new batch at the end.
+    // Two quads that overlap keep their order, so the picture is the same to
+    // the byte, and quads of one texture in a row always share a batch.
+    batchTextures_.clear();
+    for (uint32_t i = 0; i < visible_.size(); ++i) {
+        Visible& quad = visible_[i];
+        quad.seq = i;
+        quad.box = BoundsOf(quad.corners);
+        int lastUnder = -1;  // the last batch with a quad under this one
+        for (uint32_t j = 0; j < i; ++j) {
+            const Visible& under = visible_[j];
+            if (int(under.batch) > lastUnder && Overlaps(quad.box, under.box)) lastUnder = int(under.batch);
+        }
+        int join = -1;
+        for (int k = int(batchTextures_.size()) - 1; k >= std::max(lastUnder, 0); --k) {
+            if (SameBatch(batchTextures_[size_t(k)], quad.texture)) {
+                join = k;
+                break;
+            }
+        }
+        if (join < 0) {
+            join = int(batchTextures_.size());
+            batchTextures_.push_back(quad.texture);
+        }
+        quad.batch = uint32_t(join);
+    }
+    // Every key is distinct (seq), so a plain sort keeps the order asked for.
+    std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
+        if (a.batch != b.batch) return a.batch < b.batch;
+        return a.seq < b.seq;
+    });
+}
+
+RenderQueue::Box RenderQueue::BoundsOf(const Corners& corners) {
+    Box box{corners.p[0].x, corners.p[0].y, corners.p[0].x, corners.p[0].y};
+    for (const Vec2& p : corners.p) {
+        box.minX = std::min(box.minX, p.x);
+        box.minY = std::min(box.minY, p.y);
+        box.maxX = std::max(box.maxX, p.x);
+        box.maxY = std::max(box.maxY, p.y);
+    }
+    return box;
+}
+
+bool RenderQueue::Overlaps(const Box& a, const Box& b) {
+    // A pixel of slack: a triangle's edge pixels may round either way.
+    constexpr float kSlack = 1.0f;
+    return a.minX < b.maxX + kSlack && b.minX < a.maxX + kSlack && a.minY < b.maxY + kSlack && b.minY < a.maxY + kSlack;
 }
 
 void RenderQueue::WantFrom(const Layer& layer, size_t first, bool inWorld, const CameraView& camera) {

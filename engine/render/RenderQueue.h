@@ -68,9 +68,10 @@ struct ScreenDraw {
 // World quads that interact with masks are cut, in geometry, against this
 // frame's masks: only the pieces inside some mask, or outside all of them,
 // are drawn.
-// Consecutive quads with one texture or atlas page (or plain colour quads) go out as one
-// SDL_RenderGeometry batch; quads wholly outside the viewport are dropped
-// before their art is even rasterised. Buffers are kept between frames, so
+// Quads with one texture or atlas page (or plain colour quads) go out as one
+// SDL_RenderGeometry batch, also when quads of other textures come between
+// them in the order but cover none of their pixels. Quads wholly outside the
+// viewport are dropped before their art is even rasterised. Buffers are kept between frames, so
 // a steady frame allocates nothing.
 class RenderQueue {
 public:
@@ -140,10 +141,28 @@ private:
     struct Corners {
         Vec2 p[4];  // screen pixels: top-left, top-right, bottom-right, bottom-left
     };
+    struct Box {
+        float minX, minY, maxX, maxY;
+    };
+    // An on-screen quad of this pass, with its art, in the order it is drawn.
+    struct Visible {
+        uint32_t item = 0;
+        Corners corners;
+        const Texture* texture = nullptr;
+        bool masked = false;
+        Box box{};
+        uint32_t batch = 0;  // which draw call of the pass it goes out in
+        uint32_t seq = 0;    // its place in the asked-for order
+    };
 
     template <class Draw>
     static Item MakeItem(const Draw& draw, Kind kind);
     void DrawLayer(Layer& layer, bool inWorld, RenderBackend& backend, const CameraView& camera);
+    // Reorders visible_ so that quads of one texture share a batch wherever
+    // nothing of another texture drawn between them covers them.
+    void OrderForBatches();
+    static Box BoundsOf(const Corners& corners);
+    static bool Overlaps(const Box& a, const Box& b);
     static Corners WorldCorners(const Item& item, const CameraView& camera);
     static Corners ScreenCorners(const Item& item);
     static bool IsOffScreen(const Corners& corners, Vec2Int viewport);
@@ -167,6 +186,8 @@ private:
     std::vector<int> indices_;
     std::vector<MaskShape> worldMasks_;
     std::vector<MaskShape> screenMasks_;
+    std::vector<Visible> visible_;
+    std::vector<const Texture*> batchTextures_;  // of this pass's batches, in order
     const Texture* batchTexture_ = nullptr;
     int culled_ = 0;
 };
