@@ -53,6 +53,10 @@ void GamePlay::Awake() {
     if (hitScreen) hitScreen->Listen();
 }
 
+void GamePlay::Update() {
+    rooms_.BuildOne();
+}
+
 void GamePlay::MonsterAppeared(EMonster kind) {
     if (kind == EMonster::None) return;
     if (std::find(monstersMet.begin(), monstersMet.end(), kind) == monstersMet.end()) monstersMet.push_back(kind);
@@ -81,6 +85,7 @@ void GamePlay::SpawnFromStart() {
         if (room) runtime.Destroy(&room->gameObject());
     }
     instantiatedRooms.clear();
+    instantiatedRooms.reserve(size_t(totalRooms_));
     layoutSeed_ = eng::Random::StreamSeed(runtime.config().seed, kLayoutStream + runsSetUp_++);
     layout_.Seed(layoutSeed_);
     createTrapRooms();
@@ -88,6 +93,7 @@ void GamePlay::SpawnFromStart() {
     currentRoomId = 0;
     createGroup(0);
     currentRoom = instantiatedRooms.empty() ? nullptr : instantiatedRooms[0].get();
+    WantRoomsAhead();
 
     if (currentRoom) {
         if (player) player->WakeUp(currentRoom.get());
@@ -131,7 +137,7 @@ void GamePlay::createTrapRooms() {
     for (const RoomGroup& group : trapRoomGroups) {
         for (const auto& roomTemplate : group.rooms) {
             if (!roomTemplate) continue;
-            Room* room = runtime.Instantiate(*roomTemplate.object(), &gameObject()).GetComponent<Room>();
+            Room* room = AdoptRoom(*roomTemplate.object());
             room->SetData(j++, 30);
             room->Disable();
             instantiatedTrapRooms.emplace_back(room);
@@ -151,8 +157,8 @@ void GamePlay::createGroup(int32_t roomId) {
     }
     if (!chosen) return;
 
-    eng::Runtime& runtime = eng::Runtime::Current();
-    std::vector<const eng::Template<Room>*> remaining;
+    std::vector<const eng::Template<Room>*>& remaining = groupLeft_;
+    remaining.clear();
     for (const auto& t : chosen->rooms)
         remaining.push_back(&t);
     int32_t id = roomId;
@@ -161,13 +167,42 @@ void GamePlay::createGroup(int32_t roomId) {
         const eng::Template<Room>& roomTemplate = *remaining[size_t(pick)];
         remaining.erase(remaining.begin() + pick);
         if (!roomTemplate) continue;
-        Room* room = runtime.Instantiate(*roomTemplate.object(), &gameObject()).GetComponent<Room>();
+        Room* room = AdoptRoom(*roomTemplate.object());
         room->Disable();
         room->SetData(id, 0);
         instantiatedRooms.emplace_back(room);
         if (id != roomId) room->Disable();
         ++id;
     }
+}
+
+// The same as instantiating the template under this object, from a copy made ahead.
+Room* GamePlay::AdoptRoom(const eng::GameObject& roomTemplate) {
+    return gameObject().AdoptChild(rooms_.Take(roomTemplate)).GetComponent<Room>();
+}
+
+void GamePlay::WantRoomsAhead() {
+    std::vector<std::pair<const eng::GameObject*, size_t>> wanted;
+    const auto want = [&](const RoomGroup& group) {
+        for (const auto& roomTemplate : group.rooms) {
+            if (!roomTemplate) continue;
+            auto it = std::find_if(wanted.begin(), wanted.end(),
+                                   [&](const auto& entry) { return entry.first == roomTemplate.object(); });
+            if (it == wanted.end()) it = wanted.insert(wanted.end(), {roomTemplate.object(), 0});
+            ++it->second;
+        }
+    };
+    for (size_t g = 1; g < roomGroups.size(); ++g)
+        want(roomGroups[g]);
+    for (const RoomGroup& group : trapRoomGroups)
+        want(group);
+    if (!roomGroups.empty()) want(roomGroups[0]);
+    size_t largestGroup = 0;
+    for (const auto& [source, count] : wanted)
+        rooms_.Want(*source, count);
+    for (const RoomGroup& group : roomGroups)
+        largestGroup = std::max(largestGroup, group.rooms.size());
+    groupLeft_.reserve(largestGroup);
 }
 
 bool GamePlay::CheckNextRoomSpawned(int32_t roomId) {

@@ -10,6 +10,7 @@
 #include "engine/time/Random.h"
 #include "game/core/Enums.h"
 #include "game/monsters/MonsterTemplate.h"
+#include "game/world/CopyStock.h"
 #include "game/world/GameData.h"
 #include "game/world/RoomGroup.h"
 #include "game/world/Tuning.h"
@@ -112,6 +113,9 @@ public:
     int32_t runsStarted() const { return runsStarted_; }
 
     void Awake() override;
+    // Builds one room of the run ahead of the character, so reaching a new
+    // group of rooms clones nothing.
+    void Update() override;
 
     // Run life cycle.
     void SpawnFromStart();
@@ -166,6 +170,9 @@ private:
     };
     void createTrapRooms();
     void createGroup(int32_t roomId);
+    Room* AdoptRoom(const eng::GameObject& roomTemplate);
+    // Every room the rest of this run and the start of the next will take.
+    void WantRoomsAhead();
     void SetRoomActive(size_t index, bool active);
 
     void PayOutFlyingCoins();
@@ -181,4 +188,6 @@ private:
     int32_t runsStarted_ = 0;
     std::vector<eng::Ref<FlyCoin>> flyCoins_;
     std::vector<Flight> flights_;
+    CopyStock rooms_;
+    std::vector<const eng::Template<Room>*> groupLeft_;  // the templates of a group still to place
 };
