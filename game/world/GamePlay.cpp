@@ -54,7 +54,7 @@ void GamePlay::Awake() {
 }
 
 void GamePlay::Update() {
-    rooms_.BuildOne();
+    copies_.BuildOne();
 }
 
 void GamePlay::MonsterAppeared(EMonster kind) {
@@ -178,28 +178,40 @@ void GamePlay::createGroup(int32_t roomId) {
 
 // The same as instantiating the template under this object, from a copy made ahead.
 Room* GamePlay::AdoptRoom(const eng::GameObject& roomTemplate) {
-    return gameObject().AdoptChild(rooms_.Take(roomTemplate)).GetComponent<Room>();
+    return gameObject().AdoptChild(copies_.Take(roomTemplate)).GetComponent<Room>();
 }
 
 void GamePlay::WantRoomsAhead() {
     std::vector<std::pair<const eng::GameObject*, size_t>> wanted;
-    const auto want = [&](const RoomGroup& group) {
-        for (const auto& roomTemplate : group.rooms) {
-            if (!roomTemplate) continue;
-            auto it = std::find_if(wanted.begin(), wanted.end(),
-                                   [&](const auto& entry) { return entry.first == roomTemplate.object(); });
-            if (it == wanted.end()) it = wanted.insert(wanted.end(), {roomTemplate.object(), 0});
-            ++it->second;
+    const auto count = [&](const eng::GameObject* source) {
+        if (!source) return;
+        auto it = std::find_if(wanted.begin(), wanted.end(), [&](const auto& entry) { return entry.first == source; });
+        if (it == wanted.end()) it = wanted.insert(wanted.end(), {source, 0});
+        ++it->second;
+    };
+    const auto rooms = [&](const RoomGroup& group) {
+        for (const auto& roomTemplate : group.rooms)
+            count(roomTemplate.object());
+    };
+    // At most one monster per room that names a kind, made on the room's
+    // first frame or when its trigger is entered.
+    const auto monsters = [&](const std::vector<RoomGroup>& groups) {
+        for (const RoomGroup& group : groups) {
+            for (const auto& roomTemplate : group.rooms) {
+                if (const Room* room = roomTemplate.component()) count(GetMonsterPrefab(room->roomMonsterType));
+            }
         }
     };
     for (size_t g = 1; g < roomGroups.size(); ++g)
-        want(roomGroups[g]);
+        rooms(roomGroups[g]);
+    monsters(roomGroups);
+    monsters(trapRoomGroups);
     for (const RoomGroup& group : trapRoomGroups)
-        want(group);
-    if (!roomGroups.empty()) want(roomGroups[0]);
+        rooms(group);
+    if (!roomGroups.empty()) rooms(roomGroups[0]);
     size_t largestGroup = 0;
-    for (const auto& [source, count] : wanted)
-        rooms_.Want(*source, count);
+    for (const auto& [source, copies] : wanted)
+        copies_.Want(*source, copies);
     for (const RoomGroup& group : roomGroups)
         largestGroup = std::max(largestGroup, group.rooms.size());
     groupLeft_.reserve(largestGroup);
@@ -304,6 +316,14 @@ const eng::GameObject* GamePlay::GetMonsterPrefab(EMonster monsterType) const {
         if (entry.monster == monsterType) return entry.prefab.object();
     }
     return nullptr;
+}
+
+Monster* GamePlay::MakeMonster(const eng::GameObject& prefab) {
+    eng::Runtime& runtime = eng::Runtime::Current();
+    eng::Scene* scene = runtime.activeScene();
+    eng::GameObject& made =
+        scene ? eng::GameObject::AdoptRoot(*scene, copies_.Take(prefab)) : runtime.Instantiate(prefab);
+    return made.GetComponent<Monster>();
 }
 
 bool GamePlay::MonsterStartsOnFirstFrame(EMonster monsterType) const {

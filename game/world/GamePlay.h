@@ -113,8 +113,8 @@ public:
     int32_t runsStarted() const { return runsStarted_; }
 
     void Awake() override;
-    // Builds one room of the run ahead of the character, so reaching a new
-    // group of rooms clones nothing.
+    // Builds one room (or room monster) of the run ahead of the character, so
+    // reaching a new group of rooms or waking a monster clones nothing.
     void Update() override;
 
     // Run life cycle.
@@ -137,6 +137,8 @@ public:
 
     // Templates and pools.
     const eng::GameObject* GetMonsterPrefab(EMonster monsterType) const;
+    // A room's monster from its template, placed in the scene as Instantiate would.
+    Monster* MakeMonster(const eng::GameObject& prefab);
     bool MonsterStartsOnFirstFrame(EMonster monsterType) const;
     std::string MissingContent() const override;
     std::string MissingSpiderTemplate(const std::vector<const RoomGroup*>& groups) const;
@@ -171,7 +173,7 @@ private:
     void createTrapRooms();
     void createGroup(int32_t roomId);
     Room* AdoptRoom(const eng::GameObject& roomTemplate);
-    // Every room the rest of this run and the start of the next will take.
+    // Every room (and room monster) the rest of this run and the start of the next will take.
     void WantRoomsAhead();
     void SetRoomActive(size_t index, bool active);
 
@@ -188,6 +190,6 @@ private:
     int32_t runsStarted_ = 0;
     std::vector<eng::Ref<FlyCoin>> flyCoins_;
     std::vector<Flight> flights_;
-    CopyStock rooms_;
+    CopyStock copies_;                                   // rooms and room monsters, made ahead
     std::vector<const eng::Template<Room>*> groupLeft_;  // the templates of a group still to place
 };

@@ -231,22 +231,23 @@ void Room::CreateRoomMonster() {
     if (roomMonster) return;
     GamePlay* gamePlay = GamePlay::instance();
     if (!gamePlay || roomMonsterType == EMonster::None) return;
-    const std::string kind(eng::EnumName(roomMonsterType));
+    const std::string_view kind = eng::EnumName(roomMonsterType);
     const eng::GameObject* prefab = gamePlay->GetMonsterPrefab(roomMonsterType);
     // A template that cannot work makes nothing; the run goes on without it.
     if (!prefab) {
-        eng::Log::Warn("room " + gameObject().name + ": no monster template for " + kind);
+        eng::Log::Warn("room " + gameObject().name + ": no monster template for " + std::string(kind));
         roomMonsterType = EMonster::None;
         return;
     }
     const Monster* model = prefab->GetComponent<Monster>();
     const std::string problem = model ? model->MissingContent() : "no Monster on the template";
     if (!problem.empty()) {
-        eng::Log::Warn("room " + gameObject().name + ": monster template for " + kind + " unusable: " + problem);
+        eng::Log::Warn("room " + gameObject().name + ": monster template for " + std::string(kind) +
+                       " unusable: " + problem);
         roomMonsterType = EMonster::None;
         return;
     }
-    Monster* monster = eng::Runtime::Current().Instantiate(*prefab).GetComponent<Monster>();
+    Monster* monster = gamePlay->MakeMonster(*prefab);
     if (!monster) return;
     roomMonster = monster;
     monster->Init(this);
