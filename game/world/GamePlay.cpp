@@ -193,19 +193,23 @@ void GamePlay::WantRoomsAhead() {
         for (const auto& roomTemplate : group.rooms)
             count(roomTemplate.object());
     };
-    // At most one monster per room that names a kind, made on the room's
-    // first frame or when its trigger is entered.
-    const auto monsters = [&](const std::vector<RoomGroup>& groups) {
+    // At most one monster per room that names a kind (made on the room's
+    // first frame or when its trigger is entered), and the items it hides.
+    const auto contents = [&](const std::vector<RoomGroup>& groups) {
         for (const RoomGroup& group : groups) {
             for (const auto& roomTemplate : group.rooms) {
-                if (const Room* room = roomTemplate.component()) count(GetMonsterPrefab(room->roomMonsterType));
+                const Room* room = roomTemplate.component();
+                if (!room) continue;
+                count(GetMonsterPrefab(room->roomMonsterType));
+                for (const EPickable item : room->hiddenItems)
+                    count(PickableItemPrefab(item));
             }
         }
     };
     for (size_t g = 1; g < roomGroups.size(); ++g)
         rooms(roomGroups[g]);
-    monsters(roomGroups);
-    monsters(trapRoomGroups);
+    contents(roomGroups);
+    contents(trapRoomGroups);
     for (const RoomGroup& group : trapRoomGroups)
         rooms(group);
     if (!roomGroups.empty()) rooms(roomGroups[0]);
@@ -318,12 +322,10 @@ const eng::GameObject* GamePlay::GetMonsterPrefab(EMonster monsterType) const {
     return nullptr;
 }
 
-Monster* GamePlay::MakeMonster(const eng::GameObject& prefab) {
+eng::GameObject& GamePlay::MakeFromTemplate(const eng::GameObject& source) {
     eng::Runtime& runtime = eng::Runtime::Current();
     eng::Scene* scene = runtime.activeScene();
-    eng::GameObject& made =
-        scene ? eng::GameObject::AdoptRoot(*scene, copies_.Take(prefab)) : runtime.Instantiate(prefab);
-    return made.GetComponent<Monster>();
+    return scene ? eng::GameObject::AdoptRoot(*scene, copies_.Take(source)) : runtime.Instantiate(source);
 }
 
 bool GamePlay::MonsterStartsOnFirstFrame(EMonster monsterType) const {
@@ -377,19 +379,22 @@ std::string GamePlay::MissingSpiderTemplate(const std::vector<const RoomGroup*>&
     return {};
 }
 
-PickableItem* GamePlay::GetPickableItem(EPickable itemType) const {
+const eng::GameObject* GamePlay::PickableItemPrefab(EPickable itemType) const {
     for (const auto& t : pickableItemPrefabs) {
-        if (t && t.component()->itemType == itemType)
-            return eng::Runtime::Current().Instantiate(*t.object()).GetComponent<PickableItem>();
+        if (t && t.component()->itemType == itemType) return t.object();
     }
     return nullptr;
 }
 
-VisibleItem* GamePlay::GetVisibleItem(EPickable itemType) const {
+PickableItem* GamePlay::GetPickableItem(EPickable itemType) {
+    const eng::GameObject* prefab = PickableItemPrefab(itemType);
+    return prefab ? MakeFromTemplate(*prefab).GetComponent<PickableItem>() : nullptr;
+}
+
+VisibleItem* GamePlay::GetVisibleItem(EPickable itemType) {
     for (const auto& t : visibleItemPrefabs) {
         const PickableItem* avatar = t ? t.component()->avatar.get() : nullptr;
-        if (avatar && avatar->itemType == itemType)
-            return eng::Runtime::Current().Instantiate(*t.object()).GetComponent<VisibleItem>();
+        if (avatar && avatar->itemType == itemType) return MakeFromTemplate(*t.object()).GetComponent<VisibleItem>();
     }
     return nullptr;
 }

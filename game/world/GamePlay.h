@@ -113,8 +113,8 @@ public:
     int32_t runsStarted() const { return runsStarted_; }
 
     void Awake() override;
-    // Builds one room (or room monster) of the run ahead of the character, so
-    // reaching a new group of rooms or waking a monster clones nothing.
+    // Builds one room, room monster or item of the run ahead of the character,
+    // so reaching a new group of rooms clones nothing.
     void Update() override;
 
     // Run life cycle.
@@ -137,13 +137,15 @@ public:
 
     // Templates and pools.
     const eng::GameObject* GetMonsterPrefab(EMonster monsterType) const;
-    // A room's monster from its template, placed in the scene as Instantiate would.
-    Monster* MakeMonster(const eng::GameObject& prefab);
+    // A copy of a template as a root of the play scene, just as Instantiate
+    // makes it; from the copies made ahead when there is one.
+    eng::GameObject& MakeFromTemplate(const eng::GameObject& source);
     bool MonsterStartsOnFirstFrame(EMonster monsterType) const;
     std::string MissingContent() const override;
     std::string MissingSpiderTemplate(const std::vector<const RoomGroup*>& groups) const;
-    PickableItem* GetPickableItem(EPickable itemType) const;
-    VisibleItem* GetVisibleItem(EPickable itemType) const;
+    const eng::GameObject* PickableItemPrefab(EPickable itemType) const;
+    PickableItem* GetPickableItem(EPickable itemType);
+    VisibleItem* GetVisibleItem(EPickable itemType);
 
     // Run state and interface.
     void CollectCoin(int32_t amount);
@@ -173,7 +175,8 @@ private:
     void createTrapRooms();
     void createGroup(int32_t roomId);
     Room* AdoptRoom(const eng::GameObject& roomTemplate);
-    // Every room (and room monster) the rest of this run and the start of the next will take.
+    // Every room (with its monster and hidden items) the rest of this run and
+    // the start of the next will take.
     void WantRoomsAhead();
     void SetRoomActive(size_t index, bool active);
 

@@ -247,7 +247,7 @@ void Room::CreateRoomMonster() {
         roomMonsterType = EMonster::None;
         return;
     }
-    Monster* monster = gamePlay->MakeMonster(*prefab);
+    Monster* monster = gamePlay->MakeFromTemplate(*prefab).GetComponent<Monster>();
     if (!monster) return;
     roomMonster = monster;
     monster->Init(this);
