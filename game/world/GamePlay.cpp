@@ -194,15 +194,18 @@ void GamePlay::WantRoomsAhead() {
             count(roomTemplate.object());
     };
     // At most one monster per room that names a kind (made on the room's
-    // first frame or when its trigger is entered), and the items it hides.
+    // first frame or when its trigger is entered), the items it hides, and
+    // for a carried one its visible kind, made when it is thrown down.
     const auto contents = [&](const std::vector<RoomGroup>& groups) {
         for (const RoomGroup& group : groups) {
             for (const auto& roomTemplate : group.rooms) {
                 const Room* room = roomTemplate.component();
                 if (!room) continue;
                 count(GetMonsterPrefab(room->roomMonsterType));
-                for (const EPickable item : room->hiddenItems)
+                for (const EPickable item : room->hiddenItems) {
                     count(PickableItemPrefab(item));
+                    count(VisibleItemPrefab(item));
+                }
             }
         }
     };
@@ -391,12 +394,17 @@ PickableItem* GamePlay::GetPickableItem(EPickable itemType) {
     return prefab ? MakeFromTemplate(*prefab).GetComponent<PickableItem>() : nullptr;
 }
 
-VisibleItem* GamePlay::GetVisibleItem(EPickable itemType) {
+const eng::GameObject* GamePlay::VisibleItemPrefab(EPickable itemType) const {
     for (const auto& t : visibleItemPrefabs) {
         const PickableItem* avatar = t ? t.component()->avatar.get() : nullptr;
-        if (avatar && avatar->itemType == itemType) return MakeFromTemplate(*t.object()).GetComponent<VisibleItem>();
+        if (avatar && avatar->itemType == itemType) return t.object();
     }
     return nullptr;
+}
+
+VisibleItem* GamePlay::GetVisibleItem(EPickable itemType) {
+    const eng::GameObject* prefab = VisibleItemPrefab(itemType);
+    return prefab ? MakeFromTemplate(*prefab).GetComponent<VisibleItem>() : nullptr;
 }
 
 void GamePlay::TrackFlight(eng::SequenceHandle flight, eng::Transform& moved) {

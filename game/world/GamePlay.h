@@ -144,6 +144,7 @@ public:
     std::string MissingContent() const override;
     std::string MissingSpiderTemplate(const std::vector<const RoomGroup*>& groups) const;
     const eng::GameObject* PickableItemPrefab(EPickable itemType) const;
+    const eng::GameObject* VisibleItemPrefab(EPickable itemType) const;
     PickableItem* GetPickableItem(EPickable itemType);
     VisibleItem* GetVisibleItem(EPickable itemType);
 
