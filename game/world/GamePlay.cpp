@@ -54,6 +54,11 @@ void GamePlay::Awake() {
 }
 
 void GamePlay::Update() {
+    // A run's first frame is the one the player waits for: building starts after it.
+    if (!builtFirstFrame_) {
+        builtFirstFrame_ = true;
+        return;
+    }
     copies_.BuildOne();
 }
 
@@ -94,6 +99,7 @@ void GamePlay::SpawnFromStart() {
     createGroup(0);
     currentRoom = instantiatedRooms.empty() ? nullptr : instantiatedRooms[0].get();
     WantRoomsAhead();
+    builtFirstFrame_ = false;
 
     if (currentRoom) {
         if (player) player->WakeUp(currentRoom.get());

@@ -194,6 +194,7 @@ private:
     int32_t runsStarted_ = 0;
     std::vector<eng::Ref<FlyCoin>> flyCoins_;
     std::vector<Flight> flights_;
-    CopyStock copies_;                                   // rooms and room monsters, made ahead
+    CopyStock copies_;                                   // rooms, room monsters and items, made ahead
     std::vector<const eng::Template<Room>*> groupLeft_;  // the templates of a group still to place
+    bool builtFirstFrame_ = false;                       // the run's first frame has gone by
 };
