@@ -159,6 +159,12 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     return adopted;
 }
 
+GameObject& GameObject::AdoptRoot(Scene& scene, std::unique_ptr<GameObject> root) {
+    GameObject& added = scene.AddRoot(std::move(root));
+    if (added.activeInHierarchy()) added.PropagateActivation(true);
+    return added;
+}
+
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_ && (newParent || scene_)) return;
     if (newParent && newParent->IsDescendantOf(*this)) return;  // would make a cycle

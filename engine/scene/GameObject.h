@@ -43,6 +43,9 @@ public:
 
     // Takes ownership of a detached tree as the last child.
     GameObject& AdoptChild(std::unique_ptr<GameObject> child);
+    // Puts a detached tree in `scene` as a root and wakes it, as Instantiate
+    // does with a fresh copy: how a copy made ahead of need is placed.
+    static GameObject& AdoptRoot(Scene& scene, std::unique_ptr<GameObject> root);
 
     // Re-parents this object (nullptr: a root of its scene).
     void SetParent(GameObject* newParent, bool worldPositionStays = true);

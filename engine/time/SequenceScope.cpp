@@ -32,9 +32,15 @@ void SequenceScope::StopAll() {
     if (!scheduler_) return;
     // Stopping runs destructors, which may start more here: those go too.
     while (!handles_.empty()) {
-        const std::vector<SequenceHandle> batch = std::exchange(handles_, {});
+        std::vector<SequenceHandle> batch;
+        batch.swap(handles_);
         for (const SequenceHandle handle : batch)
             scheduler_->Stop(handle);
+        // The list's room goes back, so the next state's sequences need no new one.
+        if (handles_.empty()) {
+            batch.clear();
+            handles_.swap(batch);
+        }
     }
 }
 

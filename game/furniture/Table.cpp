@@ -1,5 +1,7 @@
 #include "game/furniture/Table.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/time/Random.h"
@@ -22,14 +24,18 @@ Puller* Table::FirstPuller() const {
 }
 
 void Table::PutItem(EPickable itemType) {
-    std::vector<Puller*> empty;
-    for (const auto& puller : pullers) {
-        if (puller && !puller->item()) empty.push_back(puller.get());
-    }
+    const auto isEmpty = [](const eng::Ref<Puller>& puller) { return puller && !puller->item(); };
+    const int empty = int(std::count_if(pullers.begin(), pullers.end(), isEmpty));
     // More items than drawers: the extra one is dropped rather than counted as hidden here.
-    if (empty.empty()) return;
+    if (empty == 0) return;
     Furniture::PutItem(itemType);
-    empty[size_t(eng::Random::Current().Range(0, int(empty.size())))]->PutItem(itemType);
+    int pick = eng::Random::Current().Range(0, empty);
+    for (const auto& puller : pullers) {
+        if (isEmpty(puller) && pick-- == 0) {
+            puller->PutItem(itemType);
+            return;
+        }
+    }
 }
 
 bool Table::CanInteract() {

@@ -19,14 +19,10 @@ Player* DoorPassage::PushingPlayer(eng::Collider& other, const eng::Collider* tr
 bool DoorPassage::Pushed(eng::Behaviour& door, bool& deaf, eng::Collider& other, const eng::Collider* trigger) {
     if (deaf || !PushingPlayer(other, trigger)) return false;
     deaf = true;
-    // The flag lives in the door; the call is the door's and stops with it.
-    eng::Ref<eng::Behaviour> self(&door);
+    // The flag lives in the door; the call is the door's and stops with it,
+    // so the pointer alone is safe (and small enough to need no heap).
     bool* flag = &deaf;
-    door.Invoke(
-        [self, flag] {
-            if (self) *flag = false;
-        },
-        1.0f);
+    door.Invoke([flag] { *flag = false; }, 1.0f);
     return true;
 }
 

@@ -53,6 +53,15 @@ void GamePlay::Awake() {
     if (hitScreen) hitScreen->Listen();
 }
 
+void GamePlay::Update() {
+    // A run's first frame is the one the player waits for: building starts after it.
+    if (!builtFirstFrame_) {
+        builtFirstFrame_ = true;
+        return;
+    }
+    copies_.BuildOne();
+}
+
 void GamePlay::MonsterAppeared(EMonster kind) {
     if (kind == EMonster::None) return;
     if (std::find(monstersMet.begin(), monstersMet.end(), kind) == monstersMet.end()) monstersMet.push_back(kind);
@@ -81,6 +90,7 @@ void GamePlay::SpawnFromStart() {
         if (room) runtime.Destroy(&room->gameObject());
     }
     instantiatedRooms.clear();
+    instantiatedRooms.reserve(size_t(totalRooms_));
     layoutSeed_ = eng::Random::StreamSeed(runtime.config().seed, kLayoutStream + runsSetUp_++);
     layout_.Seed(layoutSeed_);
     createTrapRooms();
@@ -88,6 +98,8 @@ void GamePlay::SpawnFromStart() {
     currentRoomId = 0;
     createGroup(0);
     currentRoom = instantiatedRooms.empty() ? nullptr : instantiatedRooms[0].get();
+    WantRoomsAhead();
+    builtFirstFrame_ = false;
 
     if (currentRoom) {
         if (player) player->WakeUp(currentRoom.get());
@@ -131,7 +143,7 @@ void GamePlay::createTrapRooms() {
     for (const RoomGroup& group : trapRoomGroups) {
         for (const auto& roomTemplate : group.rooms) {
             if (!roomTemplate) continue;
-            Room* room = runtime.Instantiate(*roomTemplate.object(), &gameObject()).GetComponent<Room>();
+            Room* room = AdoptRoom(*roomTemplate.object());
             room->SetData(j++, 30);
             room->Disable();
             instantiatedTrapRooms.emplace_back(room);
@@ -151,8 +163,8 @@ void GamePlay::createGroup(int32_t roomId) {
     }
     if (!chosen) return;
 
-    eng::Runtime& runtime = eng::Runtime::Current();
-    std::vector<const eng::Template<Room>*> remaining;
+    std::vector<const eng::Template<Room>*>& remaining = groupLeft_;
+    remaining.clear();
     for (const auto& t : chosen->rooms)
         remaining.push_back(&t);
     int32_t id = roomId;
@@ -161,13 +173,61 @@ void GamePlay::createGroup(int32_t roomId) {
         const eng::Template<Room>& roomTemplate = *remaining[size_t(pick)];
         remaining.erase(remaining.begin() + pick);
         if (!roomTemplate) continue;
-        Room* room = runtime.Instantiate(*roomTemplate.object(), &gameObject()).GetComponent<Room>();
+        Room* room = AdoptRoom(*roomTemplate.object());
         room->Disable();
         room->SetData(id, 0);
         instantiatedRooms.emplace_back(room);
         if (id != roomId) room->Disable();
         ++id;
     }
+}
+
+// The same as instantiating the template under this object, from a copy made ahead.
+Room* GamePlay::AdoptRoom(const eng::GameObject& roomTemplate) {
+    return gameObject().AdoptChild(copies_.Take(roomTemplate)).GetComponent<Room>();
+}
+
+void GamePlay::WantRoomsAhead() {
+    std::vector<std::pair<const eng::GameObject*, size_t>> wanted;
+    const auto count = [&](const eng::GameObject* source) {
+        if (!source) return;
+        auto it = std::find_if(wanted.begin(), wanted.end(), [&](const auto& entry) { return entry.first == source; });
+        if (it == wanted.end()) it = wanted.insert(wanted.end(), {source, 0});
+        ++it->second;
+    };
+    const auto rooms = [&](const RoomGroup& group) {
+        for (const auto& roomTemplate : group.rooms)
+            count(roomTemplate.object());
+    };
+    // At most one monster per room that names a kind (made on the room's
+    // first frame or when its trigger is entered), the items it hides, and
+    // for a carried one its visible kind, made when it is thrown down.
+    const auto contents = [&](const std::vector<RoomGroup>& groups) {
+        for (const RoomGroup& group : groups) {
+            for (const auto& roomTemplate : group.rooms) {
+                const Room* room = roomTemplate.component();
+                if (!room) continue;
+                count(GetMonsterPrefab(room->roomMonsterType));
+                for (const EPickable item : room->hiddenItems) {
+                    count(PickableItemPrefab(item));
+                    count(VisibleItemPrefab(item));
+                }
+            }
+        }
+    };
+    for (size_t g = 1; g < roomGroups.size(); ++g)
+        rooms(roomGroups[g]);
+    contents(roomGroups);
+    contents(trapRoomGroups);
+    for (const RoomGroup& group : trapRoomGroups)
+        rooms(group);
+    if (!roomGroups.empty()) rooms(roomGroups[0]);
+    size_t largestGroup = 0;
+    for (const auto& [source, copies] : wanted)
+        copies_.Want(*source, copies);
+    for (const RoomGroup& group : roomGroups)
+        largestGroup = std::max(largestGroup, group.rooms.size());
+    groupLeft_.reserve(largestGroup);
 }
 
 bool GamePlay::CheckNextRoomSpawned(int32_t roomId) {
@@ -271,6 +331,12 @@ const eng::GameObject* GamePlay::GetMonsterPrefab(EMonster monsterType) const {
     return nullptr;
 }
 
+eng::GameObject& GamePlay::MakeFromTemplate(const eng::GameObject& source) {
+    eng::Runtime& runtime = eng::Runtime::Current();
+    eng::Scene* scene = runtime.activeScene();
+    return scene ? eng::GameObject::AdoptRoot(*scene, copies_.Take(source)) : runtime.Instantiate(source);
+}
+
 bool GamePlay::MonsterStartsOnFirstFrame(EMonster monsterType) const {
     for (const MonsterTemplate& entry : monsterTemplates) {
         if (entry.monster == monsterType) return entry.onFirstFrame;
@@ -322,21 +388,29 @@ std::string GamePlay::MissingSpiderTemplate(const std::vector<const RoomGroup*>&
     return {};
 }
 
-PickableItem* GamePlay::GetPickableItem(EPickable itemType) const {
+const eng::GameObject* GamePlay::PickableItemPrefab(EPickable itemType) const {
     for (const auto& t : pickableItemPrefabs) {
-        if (t && t.component()->itemType == itemType)
-            return eng::Runtime::Current().Instantiate(*t.object()).GetComponent<PickableItem>();
+        if (t && t.component()->itemType == itemType) return t.object();
     }
     return nullptr;
 }
 
-VisibleItem* GamePlay::GetVisibleItem(EPickable itemType) const {
+PickableItem* GamePlay::GetPickableItem(EPickable itemType) {
+    const eng::GameObject* prefab = PickableItemPrefab(itemType);
+    return prefab ? MakeFromTemplate(*prefab).GetComponent<PickableItem>() : nullptr;
+}
+
+const eng::GameObject* GamePlay::VisibleItemPrefab(EPickable itemType) const {
     for (const auto& t : visibleItemPrefabs) {
         const PickableItem* avatar = t ? t.component()->avatar.get() : nullptr;
-        if (avatar && avatar->itemType == itemType)
-            return eng::Runtime::Current().Instantiate(*t.object()).GetComponent<VisibleItem>();
+        if (avatar && avatar->itemType == itemType) return t.object();
     }
     return nullptr;
+}
+
+VisibleItem* GamePlay::GetVisibleItem(EPickable itemType) {
+    const eng::GameObject* prefab = VisibleItemPrefab(itemType);
+    return prefab ? MakeFromTemplate(*prefab).GetComponent<VisibleItem>() : nullptr;
 }
 
 void GamePlay::TrackFlight(eng::SequenceHandle flight, eng::Transform& moved) {

@@ -10,6 +10,7 @@
 #include "engine/time/Random.h"
 #include "game/core/Enums.h"
 #include "game/monsters/MonsterTemplate.h"
+#include "game/world/CopyStock.h"
 #include "game/world/GameData.h"
 #include "game/world/RoomGroup.h"
 #include "game/world/Tuning.h"
@@ -112,6 +113,9 @@ public:
     int32_t runsStarted() const { return runsStarted_; }
 
     void Awake() override;
+    // Builds one room, room monster or item of the run ahead of the character,
+    // so reaching a new group of rooms clones nothing.
+    void Update() override;
 
     // Run life cycle.
     void SpawnFromStart();
@@ -133,11 +137,16 @@ public:
 
     // Templates and pools.
     const eng::GameObject* GetMonsterPrefab(EMonster monsterType) const;
+    // A copy of a template as a root of the play scene, just as Instantiate
+    // makes it; from the copies made ahead when there is one.
+    eng::GameObject& MakeFromTemplate(const eng::GameObject& source);
     bool MonsterStartsOnFirstFrame(EMonster monsterType) const;
     std::string MissingContent() const override;
     std::string MissingSpiderTemplate(const std::vector<const RoomGroup*>& groups) const;
-    PickableItem* GetPickableItem(EPickable itemType) const;
-    VisibleItem* GetVisibleItem(EPickable itemType) const;
+    const eng::GameObject* PickableItemPrefab(EPickable itemType) const;
+    const eng::GameObject* VisibleItemPrefab(EPickable itemType) const;
+    PickableItem* GetPickableItem(EPickable itemType);
+    VisibleItem* GetVisibleItem(EPickable itemType);
 
     // Run state and interface.
     void CollectCoin(int32_t amount);
@@ -166,6 +175,10 @@ private:
     };
     void createTrapRooms();
     void createGroup(int32_t roomId);
+    Room* AdoptRoom(const eng::GameObject& roomTemplate);
+    // Every room (with its monster and hidden items) the rest of this run and
+    // the start of the next will take.
+    void WantRoomsAhead();
     void SetRoomActive(size_t index, bool active);
 
     void PayOutFlyingCoins();
@@ -181,4 +194,7 @@ private:
     int32_t runsStarted_ = 0;
     std::vector<eng::Ref<FlyCoin>> flyCoins_;
     std::vector<Flight> flights_;
+    CopyStock copies_;                                   // rooms, room monsters and items, made ahead
+    std::vector<const eng::Template<Room>*> groupLeft_;  // the templates of a group still to place
+    bool builtFirstFrame_ = false;                       // the run's first frame has gone by
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -137,8 +136,10 @@ void Room::HideItems() {
     GamePlay* gamePlay = GamePlay::instance();
     eng::Random layout(gamePlay ? gamePlay->RoomLayoutSeed(*this) : 0);
     eng::Random::Scope useLayout(layout);
+    std::vector<Furniture*> candidates;
+    if (!hiddenItems.empty()) candidates.reserve(furnitureItems.size());
     for (EPickable item : hiddenItems) {
-        std::vector<Furniture*> candidates;
+        candidates.clear();
         for (const auto& furniture : furnitureItems) {
             if (furniture && furniture->CanPutItem()) candidates.push_back(furniture.get());
         }
@@ -231,22 +232,23 @@ void Room::CreateRoomMonster() {
     if (roomMonster) return;
     GamePlay* gamePlay = GamePlay::instance();
     if (!gamePlay || roomMonsterType == EMonster::None) return;
-    const std::string kind(eng::EnumName(roomMonsterType));
+    const std::string_view kind = eng::EnumName(roomMonsterType);
     const eng::GameObject* prefab = gamePlay->GetMonsterPrefab(roomMonsterType);
     // A template that cannot work makes nothing; the run goes on without it.
     if (!prefab) {
-        eng::Log::Warn("room " + gameObject().name + ": no monster template for " + kind);
+        eng::Log::Warn("room " + gameObject().name + ": no monster template for " + std::string(kind));
         roomMonsterType = EMonster::None;
         return;
     }
     const Monster* model = prefab->GetComponent<Monster>();
     const std::string problem = model ? model->MissingContent() : "no Monster on the template";
     if (!problem.empty()) {
-        eng::Log::Warn("room " + gameObject().name + ": monster template for " + kind + " unusable: " + problem);
+        eng::Log::Warn("room " + gameObject().name + ": monster template for " + std::string(kind) +
+                       " unusable: " + problem);
         roomMonsterType = EMonster::None;
         return;
     }
-    Monster* monster = eng::Runtime::Current().Instantiate(*prefab).GetComponent<Monster>();
+    Monster* monster = gamePlay->MakeFromTemplate(*prefab).GetComponent<Monster>();
     if (!monster) return;
     roomMonster = monster;
     monster->Init(this);
@@ -400,30 +402,37 @@ void Room::CheckUnlockSystem() {
     UnlockDoor();
 }
 
-std::string Room::UnsolvableLockPart(const std::vector<EPickable>& available) const {
-    std::map<EPickable, int> left;
-    for (EPickable kind : available)
-        ++left[kind];
+void Room::ItemCounts::Add(EPickable kind) {
+    if (size_t(kind) < of.size()) ++of[size_t(kind)];
+}
+
+bool Room::ItemCounts::Take(EPickable kind) {
+    if (size_t(kind) >= of.size() || of[size_t(kind)] <= 0) return false;
+    --of[size_t(kind)];
+    return true;
+}
+
+std::string Room::UnsolvableLockPart(ItemCounts available) const {
     for (const auto& part : lockParts) {
         if (!part || part->installed() || dynamic_cast<const Switcher*>(part.get())) continue;
-        if (--left[part->keyType] < 0)
+        if (!available.Take(part->keyType))
             return "slot " + part->gameObject().name + " takes " + std::string(eng::EnumName(part->keyType)) +
                    ", which no item in the room is";
     }
     return {};
 }
 
-std::vector<EPickable> Room::ItemsLyingInFurniture() const {
-    std::vector<EPickable> found;
+Room::ItemCounts Room::ItemsLyingInFurniture() const {
+    ItemCounts found;
     for (const auto& furniture : furnitureItems) {
         if (!furniture) continue;
         for (EPickable kind : furniture->items())
-            found.push_back(kind);
+            found.Add(kind);
         if (const auto* shelf = dynamic_cast<const BookCase*>(furniture.get());
             shelf && shelf->itemType != EPickable::Null && shelf->items().empty())
-            found.push_back(shelf->itemType);
+            found.Add(shelf->itemType);
         if (const auto* lying = dynamic_cast<const VisibleItem*>(furniture.get()); lying && lying->avatar)
-            found.push_back(lying->avatar->itemType);
+            found.Add(lying->avatar->itemType);
     }
     return found;
 }
@@ -453,9 +462,9 @@ std::string Room::MissingContent() const {
     for (const auto& furniture : furnitureItems) {
         if (furniture) room += std::max<int32_t>(0, furniture->maxItemContain);
     }
-    std::vector<EPickable> available = ItemsLyingInFurniture();
+    ItemCounts available = ItemsLyingInFurniture();
     for (size_t i = 0; i < hiddenItems.size() && int32_t(i) < room; ++i)
-        available.push_back(hiddenItems[i]);
+        available.Add(hiddenItems[i]);
     return UnsolvableLockPart(available);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -125,9 +126,16 @@ private:
     void TellWindowsPlayerEntered();
     void PruneMonsters();
     eng::Sequence Flashing(int count, float duration1, float duration2);
+    // How many items of each kind; kinds outside the list are never counted.
+    struct ItemCounts {
+        std::array<int32_t, size_t(EPickable::Flash_Light) + 1> of{};
+        void Add(EPickable kind);
+        // False when none of the kind is left.
+        bool Take(EPickable kind);
+    };
     // What lies in the room's furniture and in the open.
-    std::vector<EPickable> ItemsLyingInFurniture() const;
+    ItemCounts ItemsLyingInFurniture() const;
     // The first slot still empty that the given items cannot fill, or nothing.
-    std::string UnsolvableLockPart(const std::vector<EPickable>& available) const;
+    std::string UnsolvableLockPart(ItemCounts available) const;
     void OpenIfPuzzleUnsolvable();
 };

@@ -132,6 +132,41 @@ TEST_F(ObjectModel, InstantiateKeepsWhichBehavioursAreEnabled) {
     }
 }
 
+TEST_F(ObjectModel, ACopyMadeAheadAndAdoptedAsARootLivesAsAnInstantiatedOne) {
+    content.Write("prefabs/pair.json", R"({
+        "name": "Pair", "components": [{"type": "Recorder", "tag": "outer"}],
+        "children": [{"name": "Inner", "components": [{"type": "Recorder", "tag": "inner"}]},
+                     {"name": "Off", "active": false, "components": [{"type": "Recorder", "tag": "off"}]}]})");
+    const GameObject& prefab = runtime.assets().Prefab("prefabs/pair");
+    runtime.CreateObject("Scene holder");
+    runtime.Instantiate(prefab);
+    runtime.Step(0);
+    const std::vector<std::string> instantiated = Trace::Lines();
+    Trace::Lines().clear();
+
+    std::unique_ptr<GameObject> ahead = eng::SceneLoader::CloneTree(prefab);
+    runtime.Step(0);
+    EXPECT_EQ(Trace::Lines(), (std::vector<std::string>{"outer.Update", "inner.Update"}))
+        << "a copy not yet placed does not run";
+    Trace::Lines().clear();
+    ASSERT_NE(runtime.activeScene(), nullptr);
+    GameObject& placed = GameObject::AdoptRoot(*runtime.activeScene(), std::move(ahead));
+    runtime.Step(0);
+    EXPECT_EQ(placed.parent(), nullptr);
+    EXPECT_EQ(placed.scene(), runtime.activeScene());
+    EXPECT_TRUE(placed.activeInHierarchy());
+    EXPECT_FALSE(placed.FindChild("Off")->activeInHierarchy());
+    std::vector<std::string> placedLines;
+    for (const std::string& line : Trace::Lines()) {
+        if (line != "outer.Update" && line != "inner.Update") placedLines.push_back(line);
+    }
+    std::vector<std::string> expected;
+    for (const std::string& line : instantiated) {
+        if (line != "outer.Update" && line != "inner.Update") expected.push_back(line);
+    }
+    EXPECT_EQ(placedLines, expected) << "the same wake-up as Instantiate's";
+}
+
 TEST_F(ObjectModel, SceneEventsCallTheWiredOperations) {
     content.Write("prefabs/wired.json", R"({
         "name": "W",
