@@ -29,13 +29,12 @@ Switcher* LeverStillUp(const Room& room) {
 }
 
 // The slots that still show their bare shape.
-std::vector<LockPart*> EmptySlots(const Room& room) {
-    std::vector<LockPart*> slots;
+void FindEmptySlots(const Room& room, std::vector<LockPart*>& slots) {
+    slots.clear();
     for (const auto& furniture : room.furnitureItems) {
         auto* slot = FurnitureAs<LockPart>(furniture.get());
         if (slot && !FurnitureAs<Switcher>(slot) && !slot->interacted()) slots.push_back(slot);
     }
-    return slots;
 }
 
 bool Wanted(const std::vector<LockPart*>& slots, EPickable kind) {
@@ -59,7 +58,8 @@ bool PuzzlePilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const 
         bot.TakeWhenOffered(gamePlay, player, room, *lever);
         return true;
     }
-    const std::vector<LockPart*> slots = EmptySlots(room);
+    FindEmptySlots(room, emptySlots_);
+    const std::vector<LockPart*>& slots = emptySlots_;
     if (slots.empty()) return false;
     const EPickable held = player.carriedItem();
     if (IsPainting(held)) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <vector>
 
 class Autopilot;
+class LockPart;
 class GamePlay;
 class Player;
 class Room;
@@ -13,4 +15,7 @@ class PuzzlePilot {
 public:
     // True when it had the joystick this frame.
     bool Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const Room& room);
+
+private:
+    std::vector<LockPart*> emptySlots_;  // kept so that a frame allocates nothing
 };

@@ -95,8 +95,10 @@ bool SpiderPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const 
     NoteWhereTheyCameOut(room);
     const float dt = std::max(eng::Time::Current().deltaTime(), 1e-4f);
     // Every crouch seen, as the leap it starts: aimed where the character was heading when it began.
-    std::vector<Seen> now;
-    std::vector<Leap> leaps;
+    std::vector<Seen>& now = seenNow_;
+    std::vector<Leap>& leaps = leaps_;
+    now.clear();
+    leaps.clear();
     for (const auto& ref : room.allMonsters) {
         const Monster* spider = ref.get();
         if (!spider || spider->monsterType != EMonster::Spider || !spider->gameObject().activeInHierarchy()) continue;
@@ -125,9 +127,10 @@ bool SpiderPilot::Act(Autopilot& bot, GamePlay& gamePlay, Player& player, const 
                 leaps.push_back({target, float(seen.landsAt - frame) * dt});
         }
     }
-    seen_ = std::move(now);
+    seen_.swap(now);
     // The others, crawling: kept out of pounce reach where the way allows.
-    std::vector<eng::Vec2> crawlers;
+    std::vector<eng::Vec2>& crawlers = crawlers_;
+    crawlers.clear();
     for (const auto& ref : room.allMonsters) {
         const Monster* spider = ref.get();
         if (spider && spider->monsterType == EMonster::Spider && spider->gameObject().activeInHierarchy() &&

@@ -92,6 +92,10 @@ private:
     Step StepsBack(int64_t frame, int64_t back) const;
 
     std::vector<Seen> seen_;
+    // This frame's lists, kept so that a frame allocates nothing.
+    std::vector<Seen> seenNow_;
+    std::vector<Leap> leaps_;
+    std::vector<eng::Vec2> crawlers_;
     std::array<Step, kHistory> steps_{};
     eng::Vec2 way_;
     const Room* room_ = nullptr;
