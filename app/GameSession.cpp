@@ -162,6 +162,7 @@ int GameSession::Start() {
     // The start-up scene asks for its resolution while loading: take it before
     // the first frame, so the loading screen is rasterised once, at its final size.
     if (window_) ApplyRequestedResolution(*window_, runtime_->screen());
+    renderSystem_->FinishLoadingArt();
     frameStats_ = std::make_unique<eng::FrameStats>();
     last_ = SDL_GetPerformanceCounter();
     return 0;

@@ -99,7 +99,7 @@ bool RenderBackend::DrawKept(SDL_Renderer* renderer, SDL_Texture* texture, const
         return q.source == texture && SameCorners(q.corners, vertices);
     });
     if (found != stretched_.end() && found->tag != SDL_GetTextureUserData(texture)) {
-        if (found->picture) SDL_DestroyTexture(found->picture);
+        GiveBack(found->picture);
         stretched_.erase(found);
         found = stretched_.end();
     }
@@ -110,6 +110,10 @@ bool RenderBackend::DrawKept(SDL_Renderer* renderer, SDL_Texture* texture, const
                 return q.source == texture && q.tag == SDL_GetTextureUserData(texture);
             }))
             return false;
+        // Art drawn for the first time (a room's background as it comes on
+        // screen) is kept at once: its next frames are likely the same, and
+        // a kept picture at hand costs this frame no more than the stretch.
+        const bool firstSight = !SDL_GetTextureUserData(texture);
         StretchedQuad quad;
         quad.source = texture;
         quad.tag = reinterpret_cast<void*>(nextTag_++);
@@ -118,7 +122,9 @@ bool RenderBackend::DrawKept(SDL_Renderer* renderer, SDL_Texture* texture, const
         quad.lastFrame = frameIndex_;
         SDL_SetTextureUserData(texture, quad.tag);
         stretched_.push_back(quad);
-        return false;
+        if (!firstSight || !MakeKeptPicture(renderer, stretched_.back(), vertices, indices)) return false;
+        SDL_RenderCopy(renderer, stretched_.back().picture, nullptr, nullptr);
+        return true;
     }
     const bool drawnLastFrame = found->lastFrame + 1 == frameIndex_;
     found->lastFrame = frameIndex_;
@@ -131,8 +137,7 @@ bool RenderBackend::MakeKeptPicture(SDL_Renderer* renderer, StretchedQuad& quad,
                                     const int* indices) {
     Uint32 format = 0;
     SDL_QueryTexture(quad.source, &format, nullptr, nullptr, nullptr);
-    const Vec2Int output = OutputSize();
-    SDL_Texture* picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, output.x, output.y);
+    SDL_Texture* picture = TakePicture(renderer, format);
     if (!picture) return false;
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE;
@@ -155,12 +160,46 @@ bool RenderBackend::MakeKeptPicture(SDL_Renderer* renderer, StretchedQuad& quad,
     return true;
 }
 
+SDL_Texture* RenderBackend::TakePicture(SDL_Renderer* renderer, Uint32 format) {
+    const Vec2Int output = OutputSize();
+    for (auto at = spare_.begin(); at != spare_.end(); ++at) {
+        Uint32 spareFormat = 0;
+        int width = 0, height = 0;
+        SDL_QueryTexture(*at, &spareFormat, nullptr, &width, &height);
+        if (spareFormat != format || width != output.x || height != output.y) continue;
+        SDL_Texture* picture = *at;
+        spare_.erase(at);
+        return picture;
+    }
+    return SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, output.x, output.y);
+}
+
+void RenderBackend::GiveBack(SDL_Texture* picture) {
+    if (!picture) return;
+    if (spare_.size() < kSparePictures) {
+        spare_.push_back(picture);
+        return;
+    }
+    SDL_DestroyTexture(picture);
+}
+
+void RenderBackend::PrepareKeptPictures(Uint32 format, int count) {
+    SDL_Renderer* renderer = Sdl();
+    if (!keepStretched_ || !renderer) return;
+    const Vec2Int output = OutputSize();
+    while (spare_.size() < std::min(size_t(std::max(count, 0)), kSparePictures)) {
+        SDL_Texture* picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, output.x, output.y);
+        if (!picture) return;
+        spare_.push_back(picture);
+    }
+}
+
 // A quad not drawn last frame is gone from the screen (or its texture may
 // be): its picture goes too.
 void RenderBackend::DropStaleQuads() {
     std::erase_if(stretched_, [this](const StretchedQuad& q) {
         if (q.lastFrame + 1 >= frameIndex_) return false;
-        if (q.picture) SDL_DestroyTexture(q.picture);
+        GiveBack(q.picture);
         return true;
     });
 }

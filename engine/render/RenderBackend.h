@@ -44,6 +44,11 @@ public:
     void DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
 
+    // Where big stretched quads are kept (see KeepStretchedQuads): makes up
+    // to `count` kept pictures ahead for art of this pixel format, so the
+    // first frames that keep one make none.
+    void PrepareKeptPictures(Uint32 format, int count);
+
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
     int DrawCallsThisFrame() const { return drawCallsThisFrame_; }
     // Counts BeginFrame calls; caches use it to keep what this frame still needs.
@@ -52,8 +57,9 @@ public:
 protected:
     RenderBackend() = default;
     // For a software renderer drawing into a surface of OutputSize(): a big
-    // quad drawn stretched two frames running is stretched once and kept (see
-    // DrawKept). The renderer frees the kept pictures with itself. Only for
+    // quad drawn stretched two frames running, or the first time its art is
+    // drawn, is stretched once and kept (see DrawKept). The renderer frees the
+    // kept pictures with itself. Only for
     // art that stays as it was made: a texture updated in place (an atlas
     // page) is drawn in part, never as a whole quad, so it is never kept.
     void KeepStretchedQuads() { keepStretched_ = true; }
@@ -75,10 +81,17 @@ private:
     bool DrawKept(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                   const int* indices, int indexCount);
     bool MakeKeptPicture(SDL_Renderer* renderer, StretchedQuad& quad, const SDL_Vertex* vertices, const int* indices);
+    // A spare picture of that format and the output's size, or a new one; nullptr if none can be made.
+    SDL_Texture* TakePicture(SDL_Renderer* renderer, Uint32 format);
+    void GiveBack(SDL_Texture* picture);
     void DropStaleQuads();
 
+    // Pictures of quads gone from the screen, for the next: the same screen
+    // of pixels is not made and zeroed again on each room's first frame.
+    static constexpr size_t kSparePictures = 2;
     bool keepStretched_ = false;
     std::vector<StretchedQuad> stretched_;
+    std::vector<SDL_Texture*> spare_;
     uintptr_t nextTag_ = 1;
     int drawCallsThisFrame_ = 0;
     int drawCallsLastFrame_ = 0;

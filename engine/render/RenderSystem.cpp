@@ -34,12 +34,26 @@ void RenderSystem::Configure(const RenderSettings& settings) {
 void RenderSystem::MakeLoadingArt(Runtime& runtime) {
     if (!configured_) Configure(RenderSettings::Load(runtime.assets()));
     if (artWorkers_.empty()) return;
-    // The first frame's draws wait for these and take them in.
-    std::vector<StartArt> posted;
-    MakeArtAhead(runtime, startArtSettings_.loadingArt, startArtSettings_.loadingArtScreenHeight, &posted);
+    loadingArtHeight_ = backend_.OutputSize().y;
+    MakeArtAhead(runtime, startArtSettings_.loadingArt, startArtSettings_.loadingArtScreenHeight, &loadingArt_);
+    // Behind it in the workers' queue: what the loading screen leads to has
+    // the loading frames and the rest of start-up to come in, however few.
+    MakeStartArt(runtime);
 }
 
-// After the first frame's draws, so it takes no core from that frame's own art.
+void RenderSystem::FinishLoadingArt() {
+    if (artWorkers_.empty()) return;
+    // While the workers still rasterise: the first frames would make these otherwise.
+    svgCache_.OpenAtlasPage();
+    backend_.PrepareKeptPictures(SDL_PIXELFORMAT_RGBA32, 2);
+    if (backend_.OutputSize().y == loadingArtHeight_) {
+        for (const StartArt& art : loadingArt_)
+            svgCache_.FinishAhead(art.path, art.pixelWidth, 1);
+    }
+    loadingArt_.clear();
+}
+
+// Behind the loading art, or after the first frame's draws, so it takes no core from that art.
 void RenderSystem::MakeStartArt(Runtime& runtime) {
     startArtPosted_ = true;
     MakeArtAhead(runtime, startArtSettings_.startArt, startArtSettings_.startArtScreenHeight, &startArt_);
@@ -101,6 +115,7 @@ void RenderSystem::Run(Runtime& runtime) {
         svgCache_.CollectAhead();
         UploadStartArt();
         svgCache_.UploadReady(kUploadsPerFrame);
+        svgCache_.UploadBands(kBandUploadsPerFrame);
     }
     RenderContext context{queue_, svgCache_, fonts_, view_};
     for (SpriteMask* mask : SpriteMask::Live())

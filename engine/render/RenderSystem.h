@@ -23,6 +23,8 @@ public:
     static constexpr int kUploadsPerFrame = 2;
     // The start art comes in while the loading screen shows, whose frames are light.
     static constexpr int kStartArtUploadsPerFrame = 8;
+    // Bands of large art made ahead copied into its texture per frame, as they come in.
+    static constexpr int kBandUploadsPerFrame = 2;
 
     explicit RenderSystem(RenderBackend& backend);
     ~RenderSystem() override;
@@ -36,6 +38,10 @@ public:
     // Reads the settings from the content and starts making the loading
     // screen's art (RenderSettings::loadingArt) while start-up goes on.
     void MakeLoadingArt(Runtime& runtime);
+    // The last of start-up: the main thread helps finish the loading art and
+    // uploads it, so the first frame only draws. Skipped when the picture's
+    // height changed since the art was asked for (that first frame makes its own).
+    void FinishLoadingArt();
     TextureCache& textures() { return svgCache_; }
 
     // Asks for the picture of the coming frame to be written as a PNG.
@@ -75,6 +81,8 @@ private:
     void UploadStartArt();
     RenderSettings startArtSettings_;
     std::vector<StartArt> startArt_;
+    std::vector<StartArt> loadingArt_;
+    int loadingArtHeight_ = 0;  // the picture's height it was asked for at
     bool startArtPosted_ = false;
     bool standbyArtPosted_ = false;
 };

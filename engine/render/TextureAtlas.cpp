@@ -123,6 +123,12 @@ bool TextureAtlas::Place(SDL_Surface* surface, Texture* out) {
     return true;
 }
 
+void TextureAtlas::OpenFirstPage() {
+    if (!renderer_ || PageCount() > 0) return;
+    if (pages_.empty()) pages_.emplace_back();
+    if (!OpenPage(pages_.front())) pages_.front() = Page{};
+}
+
 void TextureAtlas::Release(const Texture& texture) {
     const int index = texture.atlasPage;
     if (index < 0 || size_t(index) >= pages_.size()) return;

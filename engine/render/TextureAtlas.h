@@ -33,6 +33,8 @@ public:
     static bool Fits(int width, int height) { return width <= kMaxSide && height <= kMaxSide; }
     // Copies the surface into a page; false (and `out` untouched) if there is no room.
     bool Place(SDL_Surface* surface, Texture* out);
+    // Makes the first page, empty, if no page holds pixels: the first Place then finds it.
+    void OpenFirstPage();
     // The picture placed as `texture` is no longer drawn.
     void Release(const Texture& texture);
 

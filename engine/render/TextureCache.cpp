@@ -57,9 +57,22 @@ struct TextureCache::ArtJob {
     std::atomic<int> left{0};  // pieces not finished; lowered under the queue's lock
     std::atomic<bool> failed{false};
     SDL_Surface* surface = nullptr;
+    // A raster that keeps a texture of its own goes up band by band as the
+    // bands come in (main thread), into `texture`; the cache frees it.
+    bool inBands = false;
+    std::unique_ptr<std::atomic<bool>[]> bandMade;
+    std::vector<char> bandUp;
+    SDL_Texture* texture = nullptr;
 
     bool Banded() const { return pieces > 1; }
     bool Done() const { return left.load(std::memory_order_acquire) == 0; }
+    bool BandWaiting() const {
+        if (!inBands || failed.load(std::memory_order_relaxed)) return false;
+        for (int band = 0; band < pieces; ++band) {
+            if (!bandUp[size_t(band)] && bandMade[size_t(band)].load(std::memory_order_acquire)) return true;
+        }
+        return false;
+    }
     void Make(int piece) {
         if (!Banded()) {
             surface = RasteriseText(svg, rasterWidth);
@@ -72,6 +85,7 @@ struct TextureCache::ArtJob {
         const int first = piece * SvgBands::kBandRows;
         const int rows = std::min(SvgBands::kBandRows, size.height - first);
         if (!SvgBands::RasteriseInto(svg, rasterWidth, first, rows, surface)) failed = true;
+        if (bandMade) bandMade[size_t(piece)].store(true, std::memory_order_release);
     }
     ~ArtJob() {
         if (surface) SDL_FreeSurface(surface);
@@ -118,6 +132,8 @@ TextureCache::TextureCache(RenderBackend& backend, size_t budgetBytes)
     if (backend.Sdl() && SDL_GetRendererInfo(backend.Sdl(), &info) == 0) {
         if (info.max_texture_width > 0) maxSide_ = std::min(maxSide_, info.max_texture_width);
         if (info.max_texture_height > 0) maxSide_ = std::min(maxSide_, info.max_texture_height);
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            bandsUpload_ = bandsUpload_ || info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32;
     }
     SetAtlasPages(TextureAtlas::kDefaultPageSide, TextureAtlas::kDefaultMaxPages);
 }
@@ -155,6 +171,9 @@ const SvgDocumentInfo& TextureCache::SvgSize(std::string_view path) {
 TextureCache::~TextureCache() {
     std::lock_guard<std::mutex> lock(queue_->mutex);
     queue_->pieces.clear();
+    for (const std::shared_ptr<ArtJob>& job : jobs_) {
+        if (job->texture) SDL_DestroyTexture(job->texture);
+    }
 }
 
 bool TextureCache::KeyFor(std::string_view path, int pixelW, int pixelH) {
@@ -190,12 +209,12 @@ TextureCache::ArtJob* TextureCache::JobFor() const {
     return nullptr;
 }
 
-TextureCache::ArtJob& TextureCache::Start(int rasterWidth, bool ahead, size_t spread) {
+TextureCache::ArtJob& TextureCache::Start(int rasterWidth, Asked asked, size_t spread) {
     auto job = std::make_shared<ArtJob>();
     job->key = key_;
     job->path = path_;
     job->rasterWidth = rasterWidth;
-    job->ahead = ahead;
+    job->ahead = asked == Asked::Ahead;
     SDL_RWops* file = SDL_RWFromFile(path_.c_str(), "rb");
     size_t bytes = 0;
     void* text = file ? SDL_LoadFile_RW(file, &bytes, 1) : nullptr;
@@ -206,6 +225,13 @@ TextureCache::ArtJob& TextureCache::Start(int rasterWidth, bool ahead, size_t sp
     job->size = SvgBands::RasterSize(job->svg, rasterWidth);
     job->pieces = job->size.width > 0 ? SvgBands::BandCount(job->size.height) : 1;
     job->left = job->pieces;
+    // What a frame waits for goes up when it is done; what comes ahead, a band at a time.
+    const bool ownTexture = !(atlas_ && TextureAtlas::Fits(job->size.width, job->size.height));
+    if (bandsUpload_ && job->Banded() && ownTexture && asked != Asked::ByTheFrame) {
+        job->inBands = true;
+        job->bandMade = std::make_unique<std::atomic<bool>[]>(size_t(job->pieces));
+        job->bandUp.assign(size_t(job->pieces), 0);
+    }
     {
         std::lock_guard<std::mutex> lock(queue_->mutex);
         for (int piece = 0; piece < job->pieces; ++piece)
@@ -240,8 +266,58 @@ void TextureCache::Finish(const std::vector<ArtJob*>& jobs) {
             lock.lock();
             continue;
         }
+        if (std::any_of(jobs.begin(), jobs.end(), [](ArtJob* job) { return job->BandWaiting(); })) {
+            lock.unlock();
+            for (ArtJob* job : jobs)
+                UploadBandsOf(*job, INT32_MAX);
+            lock.lock();
+            continue;
+        }
         queue.finished.wait(lock);
     }
+}
+
+int TextureCache::UploadBandsOf(ArtJob& job, int count) {
+    int uploaded = 0;
+    for (int band = 0; band < job.pieces && uploaded < count && job.BandWaiting(); ++band) {
+        if (job.bandUp[size_t(band)] || !job.bandMade[size_t(band)].load(std::memory_order_acquire)) continue;
+        if (!job.texture) {
+            job.texture = SDL_CreateTexture(backend_.Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            job.size.width, job.size.height);
+            if (!job.texture) {
+                job.inBands = false;  // uploaded whole when done, as other rasters
+                return uploaded;
+            }
+        }
+        const int first = band * SvgBands::kBandRows;
+        const SDL_Rect rows{0, first, job.size.width, std::min(SvgBands::kBandRows, job.size.height - first)};
+        const auto* pixels =
+            static_cast<const unsigned char*>(job.surface->pixels) + size_t(first) * size_t(job.surface->pitch);
+        SDL_UpdateTexture(job.texture, &rows, pixels, job.surface->pitch);
+        job.bandUp[size_t(band)] = 1;
+        ++uploaded;
+    }
+    return uploaded;
+}
+
+int TextureCache::UploadBands(int count) {
+    int uploaded = 0;
+    for (size_t i = 0; i < jobs_.size() && uploaded < count; ++i)
+        uploaded += UploadBandsOf(*jobs_[i], count - uploaded);
+    return uploaded;
+}
+
+const Texture* TextureCache::FinishBands(ArtJob& job, SDL_Surface* surface) {
+    job.surface = surface;  // the last bands come from it
+    UploadBandsOf(job, INT32_MAX);
+    job.surface = nullptr;
+    SDL_Texture* texture = job.texture;
+    job.texture = nullptr;
+    const Texture made{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return store_.Insert(job.key, made, backend_.FrameIndex());
 }
 
 const Texture* TextureCache::Deliver(ArtJob& job) {
@@ -256,6 +332,10 @@ const Texture* TextureCache::Deliver(ArtJob& job) {
         SDL_FreeSurface(surface);
         surface = RasteriseText(job.svg, job.rasterWidth);
     }
+    if (job.texture && (job.failed || !surface || store_.Has(job.key))) {
+        SDL_DestroyTexture(job.texture);
+        job.texture = nullptr;
+    }
     if (!surface) {
         brokenPaths_.insert(job.path);
         Log::Warn("sprite art " + job.path + ": cannot rasterise");
@@ -265,6 +345,7 @@ const Texture* TextureCache::Deliver(ArtJob& job) {
         SDL_FreeSurface(surface);
         return store_.Find(job.key, backend_.FrameIndex());
     }
+    if (job.texture) return FinishBands(job, surface);
     return Upload(job.key, job.path, surface);
 }
 
@@ -275,7 +356,7 @@ void TextureCache::Prefetch(std::string_view path, int pixelW, int pixelH) {
     if (prefetched >= kMaxInFlight) return;
     if (!KeyFor(path, pixelW, pixelH)) return;
     if (store_.Has(key_) || brokenPaths_.count(path_) || JobFor()) return;
-    Start(rasterWidth_, false, prefetchWorkers_);
+    Start(rasterWidth_, Asked::Prefetched, prefetchWorkers_);
 }
 
 const Texture* TextureCache::Find(std::string_view path, int pixelW, int pixelH) {
@@ -336,7 +417,7 @@ void TextureCache::MakeWanted() {
     for (const Wanted& wanted : wanted_) {
         key_ = wanted.key;
         path_ = wanted.path;
-        jobs.push_back(&Start(wanted.rasterWidth, false));
+        jobs.push_back(&Start(wanted.rasterWidth, Asked::ByTheFrame));
     }
     wanted_.clear();
     if (!jobs.empty()) Finish(jobs);
@@ -345,7 +426,7 @@ void TextureCache::MakeWanted() {
 void TextureCache::MakeAhead(std::string_view path, int pixelW, int pixelH) {
     if (!kAheadOnWorkers || workers_.empty() || !backend_.Sdl() || !KeyFor(path, pixelW, pixelH)) return;
     if (store_.Has(key_) || brokenPaths_.count(path_) || JobFor()) return;
-    Start(rasterWidth_, true);
+    Start(rasterWidth_, Asked::Ahead);
 }
 
 // Where there are no threads, the workers' turns run here, between frames.
@@ -353,6 +434,18 @@ void TextureCache::CollectAhead() {
     if (jobs_.empty()) return;
     for (Executor* worker : workers_)
         worker->Pump();
+}
+
+const Texture* TextureCache::FinishAhead(std::string_view path, int pixelW, int pixelH) {
+    if (!KeyFor(path, pixelW, pixelH)) return nullptr;
+    ArtJob* job = JobFor();
+    if (!job) return nullptr;
+    Finish({job});
+    return Deliver(*job);
+}
+
+void TextureCache::OpenAtlasPage() {
+    if (atlas_) atlas_->OpenFirstPage();
 }
 
 bool TextureCache::MayGoInAtlas(std::string_view path, int pixelW, int pixelH) {
@@ -414,7 +507,7 @@ const Texture* TextureCache::Rasterise(int rasterWidth) {
         return store_.Insert(key_, Texture{nullptr, rasterWidth, std::max(height, 1)}, backend_.FrameIndex());
     }
     ArtJob* job = JobFor();
-    if (!job) job = &Start(rasterWidth, false);
+    if (!job) job = &Start(rasterWidth, Asked::ByTheFrame);
     Finish({job});
     return Deliver(*job);
 }

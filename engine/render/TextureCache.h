@@ -92,6 +92,16 @@ public:
     void MakeAhead(std::string_view path, int pixelW, int pixelH);
     // Takes in what the workers finished (never waits).
     void CollectAhead();
+    // Uploads up to `count` bands of the large rasters made ahead or
+    // prefetched whose bands have come in, so the frame that takes such a
+    // raster in has little left to copy (main thread; never waits).
+    int UploadBands(int count);
+    // Waits for that raster made ahead, making its queued pieces here beside
+    // the workers, and uploads it; never starts one. Nullptr if none is on its way.
+    const Texture* FinishAhead(std::string_view path, int pixelW, int pixelH);
+    // Opens the first atlas page now, if none is open: a page is a large texture to
+    // make, better made before the first frame than in it.
+    void OpenAtlasPage();
     // Art made ahead is uploaded by name, in the order the caller keeps
     // (UploadReady leaves it), so the atlas is laid out the same whenever it
     // comes in; a draw that wants it first waits for it and uploads it.
@@ -147,13 +157,21 @@ private:
     // The slot's texture if it still stands for this file and size.
     const Texture* FromSlot(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
     void Keep(TextureSlot& slot, std::string_view path, int pixelW, int pixelH);
+    // Who asks for a raster: a frame that waits for it, or art asked for before it is drawn.
+    enum class Asked { ByTheFrame, Prefetched, Ahead };
     // Queues key_'s raster in its pieces and hands them to the first `spread`
     // workers; the job stays in jobs_ until taken.
-    ArtJob& Start(int rasterWidth, bool ahead, size_t spread = SIZE_MAX);
+    ArtJob& Start(int rasterWidth, Asked asked, size_t spread = SIZE_MAX);
     // The job of key_ on its way; nullptr if there is none.
     ArtJob* JobFor() const;
-    // Makes the jobs' pieces still queued on this thread and waits for the rest.
+    // Makes the jobs' pieces still queued on this thread and waits for the
+    // rest, uploading their bands as they come in.
     void Finish(const std::vector<ArtJob*>& jobs);
+    // Uploads the bands of the job that have come in and are not up yet,
+    // at most `count`; how many went up.
+    int UploadBandsOf(ArtJob& job, int count);
+    // The job's texture, its last bands uploaded, in the store; nullptr if it cannot be made.
+    const Texture* FinishBands(ArtJob& job, SDL_Surface* surface);
     // The job's texture (main thread, the job done), out of jobs_; nullptr if it could not be made.
     const Texture* Deliver(ArtJob& job);
     // Takes ownership of the surface; nullptr and a warning if it cannot be made a texture.
@@ -169,6 +187,9 @@ private:
     std::string path_;
     std::string key_;
     int maxSide_ = kMaxTextureSide;
+    // The renderer takes rasters' own format as it is, so a texture can be
+    // filled a band at a time and come out as one uploaded whole.
+    bool bandsUpload_ = false;
     int rasterWidth_ = 0;  // KeyFor's last result
     std::vector<Executor*> workers_;
     size_t prefetchWorkers_ = 1;

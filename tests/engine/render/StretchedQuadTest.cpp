@@ -44,10 +44,11 @@ protected:
     // One frame: a small quad under the stretched one (drawn before it, so
     // its queued draw must see the art blended), the stretched quad, and
     // the picture it gives.
-    std::vector<Uint32> Frame(SDL_Texture* art) {
+    std::vector<Uint32> Frame(SDL_Texture* art, float shift = 0) {
         backend->BeginFrame(kClear);
         const Texture texture{art, 40, 30};
-        const SDL_FRect r = GetParam().rect;
+        SDL_FRect r = GetParam().rect;
+        r.x += shift;
         const SDL_Color white{255, 255, 255, 255};
         const SDL_Vertex small[4] = {
             {{2, 2}, white, {0, 0}}, {{42, 2}, white, {1, 0}}, {{42, 32}, white, {1, 1}}, {{2, 32}, white, {0, 1}}};
@@ -69,15 +70,48 @@ protected:
         return pixels;
     }
 
+    // The frame as SDL stretches the art itself: art with someone else's
+    // user data is never kept.
+    std::vector<Uint32> DirectFrame(int seed, float shift = 0) {
+        SDL_Texture* art = MakeArt(backend->Sdl(), 40, 30, seed);
+        int foreign = 0;
+        SDL_SetTextureUserData(art, &foreign);
+        std::vector<Uint32> pixels = Frame(art, shift);
+        SDL_DestroyTexture(art);
+        return pixels;
+    }
+
     std::unique_ptr<OffscreenBackend> backend;
 };
 
-// The first frame stretches directly; later ones draw the kept picture.
-TEST_P(StretchedQuadKeeping, LaterFramesMatchTheDirectStretchByteForByte) {
-    SDL_Texture* art = MakeArt(backend->Sdl(), 40, 30, 1);
-    const std::vector<Uint32> direct = Frame(art);
-    for (int frame = 2; frame <= 4; ++frame)
-        EXPECT_EQ(Frame(art), direct) << "frame " << frame;
+// Art seen for the first time is kept at once, from a picture made ahead or
+// not; every frame is the direct stretch byte for byte.
+TEST_P(StretchedQuadKeeping, KeptFramesMatchTheDirectStretchByteForByte) {
+    for (const int prepared : {0, 2}) {
+        SCOPED_TRACE(prepared ? "pictures made ahead" : "none made ahead");
+        const std::vector<Uint32> direct = DirectFrame(1 + prepared);
+        backend->PrepareKeptPictures(SDL_PIXELFORMAT_RGBA32, prepared);
+        SDL_Texture* art = MakeArt(backend->Sdl(), 40, 30, 1 + prepared);
+        for (int frame = 1; frame <= 4; ++frame)
+            EXPECT_EQ(Frame(art), direct) << "frame " << frame;
+        SDL_DestroyTexture(art);
+        backend->BeginFrame(kClear);
+        backend->EndFrame();  // its kept picture goes back for the next art
+    }
+}
+
+// A quad that moves every frame is stretched anew each time, into kept
+// pictures handed from quad to quad as they leave the screen.
+TEST_P(StretchedQuadKeeping, AMovingQuadMatchesTheDirectStretchEveryFrame) {
+    constexpr int kFrames = 6;
+    auto shift = [](int frame) { return frame < 3 ? float(frame) * 0.75f : 2.0f; };  // still for the last frames
+    std::vector<std::vector<Uint32>> direct;
+    for (int frame = 0; frame < kFrames; ++frame)
+        direct.push_back(DirectFrame(5, shift(frame)));
+    SDL_Texture* art = MakeArt(backend->Sdl(), 40, 30, 5);
+    for (int frame = 0; frame < kFrames; ++frame)
+        EXPECT_EQ(Frame(art, shift(frame)), direct[size_t(frame)]) << "frame " << frame;
+    SDL_DestroyTexture(art);
 }
 
 // New art made where the old was freed (often at the same address) is drawn

@@ -293,6 +293,7 @@ struct Way {
     const char* name;
     int threads;
     enum How { OnTheFrame, Burst, Ahead, Prefetched } how;
+    int bandsUpFirst = 0;  // bands copied into its texture as they come, before it is taken
 };
 
 // The bands of a raster are fixed by its size, so the bytes are the same
@@ -308,6 +309,8 @@ TEST(TextureCacheBands, ARasterIsTheSameBytesHoweverItIsMade) {
         {"ahead on one worker", 1, Way::Ahead},
         {"ahead on five workers", 5, Way::Ahead},
         {"prefetched on two workers", 2, Way::Prefetched},
+        {"ahead, two bands up before it is taken", 2, Way::Ahead, 2},
+        {"prefetched, every band up before it is taken", 3, Way::Prefetched, 100},
     };
     std::vector<unsigned char> expected;
     for (const Way& way : ways) {
@@ -340,11 +343,15 @@ TEST(TextureCacheBands, ARasterIsTheSameBytesHoweverItIsMade) {
             case Way::Ahead:
                 cache.MakeAhead(large, kWidth, 1);
                 finishWork();
+                EXPECT_EQ(cache.UploadBands(way.bandsUpFirst), way.bandsUpFirst);
+                EXPECT_EQ(cache.Count(), 0u) << "in the store only when whole";
                 EXPECT_EQ(cache.UploadAhead(large, kWidth, 1), TextureCache::Ahead::Uploaded);
                 break;
             case Way::Prefetched:
                 cache.Prefetch(large, kWidth, 1);
                 finishWork();
+                if (way.bandsUpFirst > 0) EXPECT_GT(cache.UploadBands(way.bandsUpFirst), 2);
+                EXPECT_EQ(cache.UploadBands(way.bandsUpFirst), 0) << "each band goes up once";
                 EXPECT_EQ(cache.UploadReady(1), 1);
                 break;
         }
