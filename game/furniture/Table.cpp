@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Runtime.h"
 #include "engine/time/Random.h"
 #include "game/monsters/Monster.h"
 #include "game/world/GamePlay.h"
@@ -94,7 +93,7 @@ void Table::ReleaseSpider(Puller* puller) {
     Room* room = currentRoom();
     eng::Random& random = eng::Random::Current();
     for (int32_t i = 0; i < spidersInside; ++i) {
-        eng::GameObject& spawned = eng::Runtime::Current().Instantiate(*prefab, &puller->gameObject());
+        eng::GameObject& spawned = gamePlay->MakeFromTemplate(*prefab, puller->gameObject());
         spawned.transform().localPosition = {random.Range(-0.5f, 0.5f), 0, 0};
         Monster* spider = spawned.GetComponent<Monster>();
         if (!spider) continue;

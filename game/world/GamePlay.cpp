@@ -200,14 +200,23 @@ void GamePlay::WantRoomsAhead() {
             count(roomTemplate.object());
     };
     // At most one monster per room that names a kind (made on the room's
-    // first frame or when its trigger is entered), the items it hides, and
-    // for a carried one its visible kind, made when it is thrown down.
+    // first frame or when its trigger is entered), the spiders its tables
+    // hold, the items it hides, and for a carried one its visible kind,
+    // made when it is thrown down.
+    std::vector<Table*> tables;
     const auto contents = [&](const std::vector<RoomGroup>& groups) {
         for (const RoomGroup& group : groups) {
             for (const auto& roomTemplate : group.rooms) {
                 const Room* room = roomTemplate.component();
                 if (!room) continue;
                 count(GetMonsterPrefab(room->roomMonsterType));
+                // The spiders its tables let out.
+                tables.clear();
+                roomTemplate.object()->GetComponentsInChildren(tables, true);
+                for (const Table* table : tables) {
+                    for (int32_t i = 0; i < table->spidersInside; ++i)
+                        count(GetMonsterPrefab(EMonster::Spider));
+                }
                 for (const EPickable item : room->hiddenItems) {
                     count(PickableItemPrefab(item));
                     count(VisibleItemPrefab(item));
@@ -335,6 +344,10 @@ eng::GameObject& GamePlay::MakeFromTemplate(const eng::GameObject& source) {
     eng::Runtime& runtime = eng::Runtime::Current();
     eng::Scene* scene = runtime.activeScene();
     return scene ? eng::GameObject::AdoptRoot(*scene, copies_.Take(source)) : runtime.Instantiate(source);
+}
+
+eng::GameObject& GamePlay::MakeFromTemplate(const eng::GameObject& source, eng::GameObject& parent) {
+    return parent.AdoptChild(copies_.Take(source));
 }
 
 bool GamePlay::MonsterStartsOnFirstFrame(EMonster monsterType) const {

@@ -140,6 +140,8 @@ public:
     // A copy of a template as a root of the play scene, just as Instantiate
     // makes it; from the copies made ahead when there is one.
     eng::GameObject& MakeFromTemplate(const eng::GameObject& source);
+    // The same under `parent`, as Instantiate(source, parent) makes it.
+    eng::GameObject& MakeFromTemplate(const eng::GameObject& source, eng::GameObject& parent);
     bool MonsterStartsOnFirstFrame(EMonster monsterType) const;
     std::string MissingContent() const override;
     std::string MissingSpiderTemplate(const std::vector<const RoomGroup*>& groups) const;
