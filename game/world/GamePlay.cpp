@@ -189,11 +189,11 @@ Room* GamePlay::AdoptRoom(const eng::GameObject& roomTemplate) {
 
 void GamePlay::WantRoomsAhead() {
     std::vector<std::pair<const eng::GameObject*, size_t>> wanted;
-    const auto count = [&](const eng::GameObject* source) {
-        if (!source) return;
+    const auto count = [&](const eng::GameObject* source, int32_t copies = 1) {
+        if (!source || copies <= 0) return;
         auto it = std::find_if(wanted.begin(), wanted.end(), [&](const auto& entry) { return entry.first == source; });
         if (it == wanted.end()) it = wanted.insert(wanted.end(), {source, 0});
-        ++it->second;
+        it->second += size_t(copies);
     };
     const auto rooms = [&](const RoomGroup& group) {
         for (const auto& roomTemplate : group.rooms)
@@ -210,13 +210,10 @@ void GamePlay::WantRoomsAhead() {
                 const Room* room = roomTemplate.component();
                 if (!room) continue;
                 count(GetMonsterPrefab(room->roomMonsterType));
-                // The spiders its tables let out.
                 tables.clear();
                 roomTemplate.object()->GetComponentsInChildren(tables, true);
-                for (const Table* table : tables) {
-                    for (int32_t i = 0; i < table->spidersInside; ++i)
-                        count(GetMonsterPrefab(EMonster::Spider));
-                }
+                for (const Table* table : tables)
+                    count(GetMonsterPrefab(EMonster::Spider), table->spidersInside);
                 for (const EPickable item : room->hiddenItems) {
                     count(PickableItemPrefab(item));
                     count(VisibleItemPrefab(item));
